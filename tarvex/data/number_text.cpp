@@ -26,6 +26,14 @@ bool ParseWhole(std::string_view text, T& value) {
   return ec == std::errc() && end == item.data() + item.size();
 }
 
+// Raises the ConversionError of TEXT, which is not a valid WHAT.
+[[noreturn]] void RefuseText(std::string_view text, const char* what) {
+  std::string message = "\"" + std::string(text) + "\" is not a valid " + what;
+  // A decimal comma is the slip a user makes most.
+  if (text.find(',') != std::string_view::npos) message += "; the decimal separator is \".\"";
+  throw ConversionError(message, std::string(text));
+}
+
 }  // namespace
 
 std::string FormatInt(long long value) {
@@ -61,10 +69,7 @@ std::string FloatToText(double value) {
 
 int ParseInt(std::string_view text) {
   int value = 0;
-  if (!ParseWhole(text, value)) {
-    throw ConversionError("\"" + std::string(text) + "\" is not a valid integer",
-                          std::string(text));
-  }
+  if (!ParseWhole(text, value)) RefuseText(text, "integer");
   return value;
 }
 
@@ -72,10 +77,10 @@ double ParseDouble(std::string_view text) {
   double value = 0.0;
   // "nan" and "inf" are no numbers a user means: they would slip past every
   // range check of the inputs and the files.
-  if (!ParseWhole(text, value) || !std::isfinite(value)) {
-    throw ConversionError("\"" + std::string(text) + "\" is not a valid number", std::string(text));
-  }
+  if (!ParseWhole(text, value) || !std::isfinite(value)) RefuseText(text, "number");
   return value;
 }
+
+double AtFileDecimals(double value) { return ParseDouble(FormatFixed6(value)); }
 
 }  // namespace tarvex

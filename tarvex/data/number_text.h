@@ -25,7 +25,13 @@ std::string FloatToText(double value);
 int ParseInt(std::string_view text);
 
 // The finite real number written in TEXT, in decimal or exponent notation;
-// "nan", "inf" and values beyond the doubles raise ConversionError.
+// "nan", "inf" and values beyond the doubles raise ConversionError. The
+// message of a text holding a comma adds that the decimal separator is ".".
 double ParseDouble(std::string_view text);
+
+// VALUE as a scenario file gives it back: written with six decimals
+// (FormatFixed6) and read again. What the window stores is held so, so that a
+// run before a save is the run after reopening the saved file.
+double AtFileDecimals(double value);
 
 }  // namespace tarvex

@@ -76,6 +76,42 @@ TEST(ParseNumbers, TakesWholeItemsOnly) {
   }
 }
 
+// A text with a comma says which separator the numbers take; the note is
+// left out where it would not help. A value written with six decimals and
+// read again is what the file gives back, 0 for what six decimals lose.
+TEST(ParseNumbers, NameTheDecimalSeparatorAfterAComma) {
+  struct Case {
+    const char* text;
+    bool integer;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"2,5", false, "\"2,5\" is not a valid number; the decimal separator is \".\""},
+      {"1,5", true, "\"1,5\" is not a valid integer; the decimal separator is \".\""},
+      {"abc", false, "\"abc\" is not a valid number"},
+  };
+  for (const Case& c : cases) {
+    try {
+      c.integer ? ParseInt(c.text) : ParseDouble(c.text);
+      ADD_FAILURE() << c.text << " was taken";
+    } catch (const ConversionError& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+  }
+}
+
+TEST(AtFileDecimals, GivesWhatASavedFileGivesBack) {
+  struct Case {
+    double value;
+    double back;
+  };
+  const Case cases[] = {
+      {150.1234567, 150.123457},      {150.0000004, 150.0}, {4e-7, 0.0},
+      {0.3483333333333333, 0.348333}, {0.25, 0.25},         {20000.0, 20000.0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(AtFileDecimals(c.value), c.back) << c.value;
+}
+
 // A decimal comma in the C++ locale and, where installed, in the C locale
 // changes nothing.
 TEST(NumberText, IgnoresTheLocale) {

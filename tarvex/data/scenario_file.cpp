@@ -141,10 +141,9 @@ void CheckCohort(const ScenarioWriter& out, const CCohort& cohort, int number) {
                " species, but the species of the cohort is " +
                (evergreen ? "evergreen" : "deciduous"));
   }
-  const auto written = [](double value) { return ParseDouble(FormatFixed6(value)); };
   BiomassRecord read = cohort.BiomassData;
   for (auto& row : read.BAF) {
-    for (double& value : row) value = written(value);
+    for (double& value : row) value = AtFileDecimals(value);
   }
   for (int k = 0; k < kBafColumns; ++k) {
     if (read.BAF[kBafStemsRow][k] == 0.0) {

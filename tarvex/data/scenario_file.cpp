@@ -225,8 +225,8 @@ class BlockReader {
               ? FormatInt(static_cast<long long>(low))
               : (values.size() < low ? "at least " + FormatInt(static_cast<long long>(low))
                                      : "at most " + FormatInt(static_cast<long long>(high)));
-      Refuse(key, FormatInt(static_cast<long long>(values.size())) + " values, " + expected +
-                      " expected");
+      Refuse(key, FormatInt(static_cast<long long>(values.size())) +
+                      (values.size() == 1 ? " value, " : " values, ") + expected + " expected");
     }
     return values;
   }
@@ -346,6 +346,17 @@ void ReadCohort(const KeyedLines& file, CCohort& cohort, int number, const std::
   }
 }
 
+// A file that is no scenario at all (a QSM input file, a picture) is named
+// as such before a line of it is taken for a value or a country is asked
+// for: every scenario holds a "NrCohorts" line.
+void RefuseOtherFile(const KeyedLines& file) {
+  const std::string other = file.FileName() + " is not a Tarvex scenario file ";
+  for (const std::string& line : file.Lines()) {
+    if (line.find('\0') != std::string::npos) throw TarvexError(other + "(it is not text)");
+  }
+  if (!FindKey(file, "NrCohorts", "")) throw TarvexError(other + "(it has no \"NrCohorts\" key)");
+}
+
 }  // namespace
 
 std::string ScenarioText(const CSite& site, const std::string& fileName) {
@@ -360,6 +371,7 @@ std::string ScenarioText(const CSite& site, const std::string& fileName) {
 
 std::unique_ptr<CSite> ReadScenario(const KeyedLines& file, const CountryToRegion& chooseRegion,
                                     const SpeciesRegionTable* defaults) {
+  RefuseOtherFile(file);
   auto site = std::make_unique<CSite>();
   const BlockReader siteKeys(file, "");
   // A "RegionName" line without a value names no region, as no line does.

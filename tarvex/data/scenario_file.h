@@ -39,9 +39,10 @@ namespace tarvex {
 // as 0, so that a file never holds what it cannot read back.
 std::string ScenarioText(const CSite& site, const std::string& fileName);
 
-// Reads a scenario into a new site. Raises TarvexError naming the file, the
-// line, the key and the cohort when a count, a list or a value is not
-// acceptable (see cohort_values.h for the ranges of the values). When a block gives 14
+// Reads a scenario into a new site. Raises TarvexError naming the file when
+// it is not a scenario file (not text, or no "NrCohorts" key), and naming the
+// file, the line, the key and the cohort when a count, a list or a value is
+// not acceptable (see cohort_values.h for the ranges of the values). When a block gives 14
 // expansion-factor columns, the age-1000 column comes from DEFAULTS for the cohort's species and
 // the site's region, or repeats the age-140 column when DEFAULTS is null or they do not resolve.
 // CHOOSEREGION is asked for the region when the file names only a country.

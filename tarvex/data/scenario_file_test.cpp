@@ -543,7 +543,19 @@ TEST(ScenarioFile, RefusesBadCountsListsAndValues) {
        {"\"GrowthYears\" of cohort 1", "100 values, at most 99"}},
       {"Increment        2.500000",
        "Increment        2,5",
-       {"\"Increment\" of cohort 1", "\"2,5\""}},
+       {"site.txt, line 27, key \"Increment\" of cohort 1: \"2,5\" is not a valid number; the "
+        "decimal separator is \".\""}},
+      {"MaxGrowth        12.500000",
+       "MaxGrowth        12,5",
+       {"site.txt, line 35, key \"MaxGrowth\" of cohort 2: \"12,5\" is not a valid number; the "
+        "decimal separator is \".\""}},
+      {"NrCohorts        2",
+       "NrCohorts        2,5",
+       {"site.txt, line 2, key \"NrCohorts\": \"2,5\" is not a valid integer; the decimal "
+        "separator is \".\""}},
+      {"GrowthYears      10 20 140 ",
+       "GrowthYears      10 ",
+       {"site.txt, line 26, key \"GrowthYears\" of cohort 1: 1 value, at least 3 expected"}},
       {"NrForManData     1", "NrForManData     100", {"\"NrForManData\" of cohort 2"}},
       {"NrForManData     1", "NrForManData     2", {"\"ForManYears\" of cohort 2"}},
       {"TurnOver         0.011000",
@@ -721,6 +733,34 @@ TEST(ScenarioFile, ARefusedFileLeavesNoSiteBehind) {
     ADD_FAILURE();
   } catch (const TarvexError& e) {
     EXPECT_NE(std::string(e.what()).find("Cannot open Tarvex file"), std::string::npos);
+  }
+}
+
+// A file that is no scenario (a QSM input file, a picture, nothing) is named
+// as such, before a country of it is asked for.
+TEST(ScenarioFile, AFileThatIsNoScenarioIsNamedSo) {
+  // The start of a picture, with a scenario's key after its zero bytes.
+  const char picture[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\nNrCohorts 1\n";
+  const struct {
+    std::string text, reason;
+  } cases[] = {
+      {"! site\nperiod 1990 2050\nNOx_dep 0.5\nCountryName Spain\n",
+       "(it has no \"NrCohorts\" key)"},
+      {"", "(it has no \"NrCohorts\" key)"},
+      {std::string(picture, sizeof picture - 1), "(it is not text)"},
+  };
+  for (const auto& c : cases) {
+    bool asked = false;
+    try {
+      ReadSite(c.text, [&asked](const std::string&) {
+        asked = true;
+        return std::string("Alpine");
+      });
+      ADD_FAILURE() << c.reason << " was taken";
+    } catch (const TarvexError& e) {
+      EXPECT_EQ(std::string(e.what()), "site.txt is not a Tarvex scenario file " + c.reason);
+    }
+    EXPECT_FALSE(asked) << c.reason;
   }
 }
 

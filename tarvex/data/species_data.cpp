@@ -42,16 +42,20 @@ class TreeDataReader {
                       problem);
   }
 
+  // Field K of LINE, read with PARSE. A text that is no number is refused
+  // naming the file, the line and the field, and OWNER: the record the line
+  // belongs to, once its species and region are read.
   template <typename Parse>
   std::invoke_result_t<Parse, std::string_view> Field(std::size_t line,
                                                       const std::vector<std::string>& fields,
-                                                      std::size_t k, Parse parse) const {
+                                                      std::size_t k, Parse parse,
+                                                      const std::string& owner = {}) const {
     try {
       return parse(fields[k]);
     } catch (const ConversionError& e) {
       throw ConversionError(fileName_ + ", line " + FormatInt(static_cast<long long>(line + 1)) +
-                                ", field " + FormatInt(static_cast<long long>(k + 1)) + ": " +
-                                e.what(),
+                                ", field " + FormatInt(static_cast<long long>(k + 1)) + owner +
+                                ": " + e.what(),
                             e.Text());
     }
   }
@@ -97,8 +101,10 @@ class TreeDataReader {
                        " (first on line " + FormatInt(static_cast<long long>(first + 1)) + ")");
     }
     first = line;
+    const std::string owner = " of the species " + std::string(defs_.Species[data.s].Name) +
+                              " in the region " + std::string(defs_.Regions[data.r].Name);
     for (std::size_t k = 2; k < fields.size(); ++k) {
-      data.values.push_back(Field(line, fields, k, ParseDouble));
+      data.values.push_back(Field(line, fields, k, ParseDouble, owner));
     }
     return data;
   }

@@ -38,7 +38,8 @@ std::array<int, 100> RegionMapOf(const Defs& defs);
 // 1.0), the carbon content in percent, the turnover rates and the wood
 // density. Raises TarvexError naming the file and the line when the file is
 // missing or short, when a line has too few or too many fields or a value is
-// not a number, when a species number is outside 1..26 or a region code maps
+// not a number (then also the field and the species and region of the
+// line), when a species number is outside 1..26 or a region code maps
 // to no region 1..7, when a species and region pair is missing from a section
 // or given twice, and when a value would give a cohort nonsense (a stems
 // value not positive, a row without any value, a value that is negative, not

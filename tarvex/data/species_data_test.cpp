@@ -174,7 +174,12 @@ TEST(ReadTreeData, RefusesFilesThatAreNotComplete) {
        "species 1 and region 1 are given twice in section 4 (first on line " +
            FormatInt(Fixture::LineOf(3, 0)) + ")"},
       {1, 4, "1 5 1 1 x 1 1 1 1 1 1 1 1 1 1 1 1", Fixture::LineOf(1, 4),
-       "field 5: \"x\" is not a valid number"},
+       "field 5 of the species Abies in the region Boreal: \"x\" is not a valid number"},
+      {7, 13, "2 7 0,45", Fixture::LineOf(7, 13),
+       "field 3 of the species Broadleaves in the region Mediterranean: \"0,45\" is not a valid "
+       "number; the decimal separator is \".\""},
+      {5, 3, "1,0 4 0.5", Fixture::LineOf(5, 3),
+       "field 1: \"1,0\" is not a valid integer; the decimal separator is \".\""},
       {4, 10, "2 4 1 1 1 1 0 1 1 1 1 1 1 1 1 1 1", Fixture::LineOf(4, 10),
        "the stems expansion factor at age 50 is not positive"},
       {4, 10, "2 4 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1", Fixture::LineOf(4, 10),

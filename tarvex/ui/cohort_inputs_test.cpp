@@ -218,7 +218,8 @@ class CohortInputsTest : public QObject, protected WindowTest {
 
   void anEmptyGrowthGridIsRaisedWhenStrict() {
     window_->StringGridStemGrowth->ClearRows();
-    QCOMPARE(Raised(*window_, true), QString("No growth defined for one of the cohorts!"));
+    QCOMPARE(Raised(*window_, true),
+             QString("No growth defined for one of the cohorts! (cohort 1)"));
     QCOMPARE(Raised(*window_, false), QString());
     QVERIFY(dialogs_.messages.isEmpty());
   }
@@ -284,22 +285,35 @@ class CohortInputsTest : public QObject, protected WindowTest {
     QCOMPARE(window_->CurrentCohortIndex(), 2);
   }
 
-  // The QSM file gone, a step to another cohort reads it once and says so
-  // once; the result chart, not shown, raises nothing about the cohort left
-  // without planting.
+  // The QSM file gone, a step to another cohort, back or on, reads it once
+  // and says so once, naming the file looked for; the result chart, not
+  // shown, raises nothing about the cohort left without planting.
+  void aStepWithTheQsmFileGoneSaysSoOnce_data() {
+    QTest::addColumn<bool>("next");
+    QTest::newRow("<< Show previous Cohort") << false;
+    QTest::newRow("Show next Cohort >>") << true;
+  }
   void aStepWithTheQsmFileGoneSaysSoOnce() {
+    QFETCH(bool, next);
     const std::string qsm = folder_->write("site.qsm", kQsmText);
     window_->SiteRecord().QSMpInFile = qsm;
     window_->EditQsmpFileName->setText(QString::fromStdString(qsm));
     window_->Insertnewcohort1Click();
     EnterCohort(*window_, "Pinus nigra");
     window_->StringGridManagement->ClearRows();
+    if (next) window_->ButtonPreviousCohortClick();
+    QVERIFY(ShowWindow(*window_));
     std::filesystem::remove(qsm);
     dialogs_.Clear();
-    window_->ButtonPreviousCohortClick();
-    QCOMPARE(dialogs_.messages, QStringList({"Specified QSM+ file specifying N dep not found!"}));
-    QCOMPARE(window_->CurrentCohortIndex(), 0);
-    QCOMPARE(window_->ComboBoxSpecies->currentText(), QString("Picea abies"));
+    QTest::mouseClick(next ? window_->ButtonNextCohort : window_->ButtonPreviousCohort,
+                      Qt::LeftButton);
+    QVERIFY(!Paint(*window_).isNull());
+    QCOMPARE(dialogs_.messages,
+             QStringList({QString::fromStdString(
+                 "Specified QSM+ file specifying N dep not found! (looked for " + qsm + ")")}));
+    QCOMPARE(window_->CurrentCohortIndex(), next ? 1 : 0);
+    QCOMPARE(window_->ComboBoxSpecies->currentText(),
+             QString(next ? "Pinus nigra" : "Picea abies"));
   }
 
   void deletingTheOnlyCohortLeavesAnEmptyOne() {

@@ -57,7 +57,7 @@ class DepositionTest : public QObject, protected WindowTest {
     QTest::newRow("blanks only") << " \t "
                                  << "No file name given !";
     QTest::newRow("missing") << "/no/such/site.qsm"
-                             << "No such file !";
+                             << "No such file ! (looked for /no/such/site.qsm)";
   }
   void theButtonChecksTheTypedName() {
     QFETCH(QString, name);
@@ -71,8 +71,12 @@ class DepositionTest : public QObject, protected WindowTest {
   void aRelativeNameStartsInTheProgramFolder() {
     window_->SiteRecord().QSMpInFile = "no_such_site.qsm";
     window_->ReadNdep();
-    QCOMPARE(dialogs_.messages, QStringList({"Specified QSM+ file specifying N dep not found!"}));
-    QCOMPARE(window_->SiteRecord().QSMpInFile, std::string(PROGRAM_DIR) + "/no_such_site.qsm");
+    const std::string resolved = std::string(PROGRAM_DIR) + "/no_such_site.qsm";
+    QCOMPARE(
+        dialogs_.messages,
+        QStringList({QString::fromStdString(
+            "Specified QSM+ file specifying N dep not found! (looked for " + resolved + ")")}));
+    QCOMPARE(window_->SiteRecord().QSMpInFile, resolved);
     QCOMPARE(window_->ChartNdep->Count(), 0);
   }
 

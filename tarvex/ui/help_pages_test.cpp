@@ -78,6 +78,8 @@ QList<MessageSources> MessageSourceTable() {
       {"standsim/support/keyed_lists", {"*.cpp", "*.h"}, {stop}},
       {"standsim/support/column_data", {"*.cpp", "*.h"}, {stop}},
       {"standsim/support/text", {"text_array.h"}, {stop}},
+      // The array checks that the library's routines share.
+      {"standsim/support/fortran_runtime", {"array_bounds.cpp"}, {stop}},
       {"tarvex/data", {"*.cpp", "*.h"}, workbench + QList<QRegularExpression>{nameTables}},
       // The reasons a value is out of its range, built from the names of
       // what is wrong; the file reader, the save, the species data and the

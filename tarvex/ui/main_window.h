@@ -50,6 +50,10 @@ struct PlannedAction;
 // Shown where a cohort (1-based NUMBER) has biomass parameters that were
 // neither confirmed nor read from a file.
 std::string NoBiomassDataMessage(int number);
+// Shown where an even-aged cohort (1-based NUMBER) has no growth point, or
+// no management action.
+std::string NoGrowthMessage(int number);
+std::string NoManagementMessage(int number);
 
 // What the window needs from its surroundings.
 struct WorkbenchSetup {

@@ -119,11 +119,16 @@ void TForm1::StoreCohortInputs(bool strict) {
     throw TarvexError("Error: no region defined for this site!");
   }
   Site->RegionName = ComboBoxRegions->currentText().toStdString();
-  if (ComboBoxSpecies->currentText() == kUnknownSpecies) {
-    throw TarvexError("Error: no species defined for this cohort!");
-  }
+  const std::string species = ComboBoxSpecies->currentText().toStdString();
+  if (species == kUnknownSpecies) throw TarvexError("Error: no species defined for this cohort!");
   CCohort& cohort = Current();
-  cohort.SpeciesName = ComboBoxSpecies->currentText().toStdString();
+  // A name typed that is none of the species has no parameters of its own;
+  // a cohort keeps such a name only as its Tarvex file gave it.
+  if (Tables->SpeciesIndex(species) < 0 && species != cohort.SpeciesName) {
+    throw TarvexError("Error: \"" + species +
+                      "\" is not one of the species; choose one from the list!");
+  }
+  cohort.SpeciesName = species;
   if (NaturalForest()) {
     // The boxes are taken in their order and each value is checked and
     // stored as it is taken: an empty box (where a value is needed) or a

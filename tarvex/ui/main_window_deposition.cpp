@@ -34,7 +34,7 @@ void TForm1::ButtonReadNdepClick() {
   // scenario's folder, as for the model run.
   MakeFullPath(name, ScenarioFolder);
   if (!FileExists(name)) {
-    ShowMessage("No such file !");
+    ShowMessage("No such file ! (looked for " + name + ")");
     return;
   }
   Site->QSMpInFile = name;
@@ -46,7 +46,8 @@ void TForm1::ReadNdep() {
   ChartNdep->Clear();
   MakeFullPath(Site->QSMpInFile, ScenarioFolder);
   if (!FileExists(Site->QSMpInFile)) {
-    DepositionNotRead("Specified QSM+ file specifying N dep not found!");
+    DepositionNotRead("Specified QSM+ file specifying N dep not found! (looked for " +
+                      Site->QSMpInFile + ")");
     return;
   }
   try {

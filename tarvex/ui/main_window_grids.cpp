@@ -162,7 +162,7 @@ void TForm1::SaveGrowth(bool strict) {
         DisplayGrowth();
       });
   if (curve.NrDataGrowth == 0 && strict && !NaturalForest()) {
-    throw TarvexError("No growth defined for one of the cohorts!");
+    throw TarvexError(NoGrowthMessage(CurrentCohort + 1));
   }
   Current().Cai = curve;
 }
@@ -263,7 +263,7 @@ void TForm1::SaveManActions(bool strict) {
         ShowPlantingRowOfEmptyCohort();
       });
   if (management.NrForManData == 0 && strict && !NaturalForest()) {
-    throw TarvexError("No management defined for one of the cohorts!");
+    throw TarvexError(NoManagementMessage(CurrentCohort + 1));
   }
   Current().ForMan = management;
 }

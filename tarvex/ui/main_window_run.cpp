@@ -16,9 +16,14 @@ namespace {
 std::string CohortRefusal(const CCohort& cohort, int c, bool natural) {
   if (cohort.SpeciesName == kUnknownSpecies) return "Error: no species defined for this cohort!";
   if (!cohort.HasBiomassData) return NoBiomassDataMessage(c + 1);
-  if (natural) return {};
-  if (cohort.Cai.NrDataGrowth == 0) return "No growth defined for one of the cohorts!";
-  if (cohort.ForMan.NrForManData == 0) return "No management defined for one of the cohorts!";
+  if (natural) {
+    // A natural stand grows in proportion to its own stems: from an initial
+    // biomass of 0 every result of the cohort is 0, in every year.
+    if (cohort.InitBiom == 0.0) return "No initial biomass defined";
+    return {};
+  }
+  if (cohort.Cai.NrDataGrowth == 0) return NoGrowthMessage(c + 1);
+  if (cohort.ForMan.NrForManData == 0) return NoManagementMessage(c + 1);
   try {
     cohort.ForMan.PlantingYear();
   } catch (const TarvexError& e) {
@@ -31,6 +36,14 @@ std::string CohortRefusal(const CCohort& cohort, int c, bool natural) {
 
 std::string NoBiomassDataMessage(int number) {
   return "No biomass data defined for Cohort" + FormatInt(number);
+}
+
+std::string NoGrowthMessage(int number) {
+  return "No growth defined for one of the cohorts! (cohort " + FormatInt(number) + ")";
+}
+
+std::string NoManagementMessage(int number) {
+  return "No management defined for one of the cohorts! (cohort " + FormatInt(number) + ")";
 }
 
 void TForm1::PageControl1Change() {

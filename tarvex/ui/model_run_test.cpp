@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -25,6 +26,14 @@ using namespace tarvex::testing;
 namespace {
 
 double Stems(const standsim::BIOVEC& biomass) { return biomass.v[standsim::ST]; }
+
+// What a user does to put TEXT into BOX: a click into it, all of its text
+// selected and TEXT typed, each key to the widget that has the focus.
+void TypeIntoBox(QLineEdit& box, const QString& text) {
+  QTest::mouseClick(&box, Qt::LeftButton);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(QApplication::focusWidget(), text);
+}
 
 // What the model run handed GROWTH in its last call, the arrays read in the
 // storage orders GROWTH reads them in, and the biomass GROWTH returned.
@@ -346,6 +355,103 @@ class ModelRunTest : public QObject, protected WindowTest {
     QCOMPARE(window->Chart1->Point(0).x(), 1990.0);
   }
 
+  // A species name that is none of the list runs as a Tarvex file gives it,
+  // with the file's parameters; typed into the box, it is refused: it has
+  // no parameters of its own, and those the cohort holds are another
+  // species'.
+  void aSpeciesNameNotInTheListRunsOnlyAsItsFileGivesIt() {
+    RecordingDialogs dialogs;
+    auto window = StartWindow(dialogs);
+    QVERIFY(ShowActiveWindow(*window));
+    const std::string file = WritePackingScenario(*folder_, window->Defaults(), false);
+    std::string text = contents(file);
+    text.replace(text.find("SpeciesName      Fagus"), 22, "SpeciesName      Betula");
+    write_file(file, text);
+    dialogs.files = {QString::fromStdString(file)};
+    window->Open1Click();
+    ClickTab(*window->PageControl1, window->TabSheetInputs);
+    QTest::mouseClick(window->ButtonNextCohort, Qt::LeftButton);
+    QCOMPARE(window->ComboBoxSpecies->currentText(), QString("Betula"));
+    ClickTab(*window->PageControl1, window->TabSheetResults);
+    QVERIFY(!Paint(*window).isNull());
+    QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join("; ")));
+    QCOMPARE(window->PageControl1->currentWidget(), window->TabSheetResults);
+    const double stems = Stems(window->SiteRecord().Cohort(1).Biomass[2030]);
+    QVERIFY(stems > 0.0);
+
+    ClickTab(*window->PageControl1, window->TabSheetInputs);
+    TypeIntoBox(*window->ComboBoxSpecies->lineEdit(), "Betula pendula");
+    ClickTab(*window->PageControl1, window->TabSheetResults);
+    QVERIFY(!Paint(*window).isNull());
+    QCOMPARE(dialogs.messages,
+             QStringList({"Error: \"Betula pendula\" is not one of the species; choose one "
+                          "from the list!"}));
+    QCOMPARE(window->PageControl1->currentWidget(), window->TabSheetInputs);
+    QCOMPARE(window->ComboBoxSpecies->currentText(), QString("Betula pendula"));
+    QCOMPARE(window->SiteRecord().Cohort(1).SpeciesName, std::string("Betula"));
+    QCOMPARE(Stems(window->SiteRecord().Cohort(1).Biomass[2030]), stems);
+  }
+
+  // An even-aged site of two cohorts switched to natural rejuvenation, with
+  // the three values typed for the cohort shown only: the other cohort has
+  // the values it holds. A natural cohort grows in proportion to its own
+  // stems, so without an initial biomass all its results would be 0: the run
+  // refuses it and shows it. A maximum growth of 0 (a stand that only dies
+  // back) and a Kgr of 0 (growth independent of the stand's density) run.
+  void aNaturalCohortWithoutInitialBiomassIsRefusedAndShown_data() {
+    QTest::addColumn<double>("maxGrowth");
+    QTest::addColumn<double>("kgr");
+    QTest::addColumn<double>("initBiom");
+    QTest::addColumn<bool>("runs");
+    QTest::newRow("nothing entered") << 0.0 << 0.0 << 0.0 << false;
+    QTest::newRow("initial biomass 0") << 9.0 << 250.0 << 0.0 << false;
+    QTest::newRow("maximum growth 0") << 0.0 << 250.0 << 150.0 << true;
+    QTest::newRow("Kgr 0") << 9.0 << 0.0 << 150.0 << true;
+  }
+  void aNaturalCohortWithoutInitialBiomassIsRefusedAndShown() {
+    QFETCH(double, maxGrowth);
+    QFETCH(double, kgr);
+    QFETCH(double, initBiom);
+    QFETCH(bool, runs);
+    RecordingDialogs dialogs;
+    auto window = StartWindow(dialogs);
+    EnterEvenAgedCohort(*window, dialogs, qsm_);
+    QVERIFY(ShowActiveWindow(*window));
+    window->Insertnewcohort1Click();
+    ChooseInList(*window->ComboBoxSpecies, "Fagus");
+    window->StringGridManagement->ClearRows();
+    CCohort& first = window->SiteRecord().Cohort(0);
+    first.MaxGrowth = maxGrowth;
+    first.Kgr = kgr;
+    first.InitBiom = initBiom;
+    first.ForMan.Clear();
+    dialogs.Clear();
+    ClickTab(*window->PageControl1, window->TabSheetSiteInputs);
+    QTest::mouseClick(window->RadioGroupManType->findChildren<QRadioButton*>().at(1),
+                      Qt::LeftButton, {}, QPoint(6, 6));
+    QVERIFY(window->NaturalForest());
+    ClickTab(*window->PageControl1, window->TabSheetInputs);
+    TypeIntoBox(*window->EditMaxGrowth, "9");
+    TypeIntoBox(*window->EditKgr, "250");
+    TypeIntoBox(*window->EditInitBiom, "150");
+    Paint(*window);
+    ClickTab(*window->PageControl1, window->TabSheetResults);
+    QVERIFY(!Paint(*window).isNull());
+    const CSite& site = window->SiteRecord();
+    QCOMPARE(site.Cohort(1).InitBiom, 150.0);
+    if (runs) {
+      QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join("; ")));
+      QCOMPARE(window->PageControl1->currentWidget(), window->TabSheetResults);
+      QVERIFY(Stems(site.Cohort(0).Biomass[2050]) > 0.0);
+      return;
+    }
+    QCOMPARE(dialogs.messages, QStringList({"No initial biomass defined"}));
+    QCOMPARE(window->PageControl1->currentWidget(), window->TabSheetInputs);
+    QCOMPARE(window->CurrentCohortIndex(), 0);
+    QCOMPARE(window->LabelCohortNumber->text(), QString("Cohort 1"));
+    QCOMPARE(window->EditInitBiom->text(), QString("0"));
+  }
+
   // Every cohort that goes to GROWTH is checked, not only the one shown: a
   // second cohort that lacks something stops the run, which shows that
   // cohort and keeps the results of the last run.
@@ -355,7 +461,9 @@ class ModelRunTest : public QObject, protected WindowTest {
     QTest::newRow("biomass parameters") << "biomass"
                                         << "No biomass data defined for Cohort2";
     QTest::newRow("growth curve") << "growth"
-                                  << "No growth defined for one of the cohorts!";
+                                  << "No growth defined for one of the cohorts! (cohort 2)";
+    QTest::newRow("management") << "management"
+                                << "No management defined for one of the cohorts! (cohort 2)";
     QTest::newRow("planting") << "planting"
                               << "Not all cohorts have planting years!";
   }
@@ -378,8 +486,10 @@ class ModelRunTest : public QObject, protected WindowTest {
     }
     StringGrid& management = *window->StringGridManagement;
     management.ClearRows();
-    management.SetCell(0, 1, "2010");
-    management.SetCell(1, 1, lacking == "planting" ? "Thinning" : "Planting");
+    if (lacking != "management") {
+      management.SetCell(0, 1, "2010");
+      management.SetCell(1, 1, lacking == "planting" ? "Thinning" : "Planting");
+    }
     window->ButtonPreviousCohortClick();
     QCOMPARE(window->CurrentCohortIndex(), 0);
     dialogs.Clear();
@@ -455,9 +565,10 @@ class ModelRunTest : public QObject, protected WindowTest {
     QCOMPARE(window->PageControl1->currentWidget(), window->TabSheetInputs);
   }
 
-  // No stems at all and a Kgr within its range but so small that the growth
-  // rate overflows: GROWTH refuses results that are not finite, and the
-  // run shows its message and keeps the last results.
+  // A stand clear-cut whole and a Kgr within its range but so small that
+  // the growth rate of the stand left without stems overflows: GROWTH
+  // refuses results that are not finite, and the run shows its message and
+  // keeps the last results.
   void aResultThatIsNotFiniteIsShownAndTheLastResultsStay() {
     RecordingDialogs dialogs;
     auto window = StartWindow(dialogs);
@@ -474,12 +585,15 @@ class ModelRunTest : public QObject, protected WindowTest {
     const standsim::BIOVEC before = window->SiteRecord().Cohort(0).Biomass[2000];
     QVERIFY(Stems(before) > 0.0);
 
-    window->EditInitBiom->setText("0");
     window->EditKgr->setText("1e-307");
+    StringGrid& management = *window->StringGridManagement;
+    management.SetCell(0, 1, "1995");
+    management.SetCell(1, 1, "Clearcut");
+    management.SetCell(2, 1, "100");
     dialogs.Clear();
     window->PageControl1->setCurrentWidget(window->TabSheetResults);
     QCOMPARE(dialogs.messages,
-             QStringList({" cohort 1: biomass of branches nan of year 1990 is not finite"}));
+             QStringList({" cohort 1: biomass of branches nan of year 1996 is not finite"}));
     QCOMPARE(window->PageControl1->currentWidget(), window->TabSheetInputs);
     const standsim::BIOVEC& after = window->SiteRecord().Cohort(0).Biomass[2000];
     for (int i = 0; i < standsim::kCompartments; ++i) QCOMPARE(after.v[i], before.v[i]);

@@ -218,6 +218,55 @@ class ScenarioCommandsTest : public QObject, protected WindowTest {
     QCOMPARE(window_->SiteRecord().Cohort(0).SpeciesName, std::string("Picea abies"));
   }
 
+  // Files written by hand, opened through the tool button: the message
+  // names the file and what is wrong with it. A file refused leaves the
+  // scenario shown; a scenario whose QSM file is missing opens, and the
+  // message names the file looked for, in the scenario's folder.
+  void aFileWrittenByHandSaysWhatIsWrongWithIt() {
+    QVERIFY(ShowWindow(*window_));
+    dialogs_.files = {ScratchFile("stand.tvx")};
+    window_->Save1Click();
+    const std::string saved = contents(folder_->file("stand.tvx"));
+    // The saved scenario with FROM replaced by TO.
+    const auto changed = [&saved](const std::string& from, const std::string& to) {
+      std::string text = saved;
+      const auto at = text.find(from);
+      if (at != std::string::npos) text.replace(at, from.size(), to);
+      return text;
+    };
+    const char picture[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR";
+    const auto path = [this](const char* name) { return folder_->file(name); };
+    const struct {
+      std::string name, text, message;
+      bool opens;
+    } cases[] = {
+        {"site.qsm", kQsmText,
+         path("site.qsm") + " is not a Tarvex scenario file (it has no \"NrCohorts\" key)", false},
+        {"picture.png", std::string(picture, sizeof picture - 1),
+         path("picture.png") + " is not a Tarvex scenario file (it is not text)", false},
+        {"comma.tvx", changed("MaxGrowth        0.000000", "MaxGrowth        2,5"),
+         path("comma.tvx") +
+             ", line 7, key \"MaxGrowth\" of cohort 1: \"2,5\" is not a valid number; the "
+             "decimal separator is \".\"",
+         false},
+        {"moved.tvx", changed("QSMpInFile       " + qsm_, "QSMpInFile       gone.qsm"),
+         "Specified QSM+ file specifying N dep not found! (looked for " + path("gone.qsm") + ")",
+         true},
+    };
+    for (const auto& c : cases) {
+      const std::string file = folder_->write(c.name, c.text);
+      dialogs_.Clear();
+      dialogs_.files = {QString::fromStdString(file)};
+      window_->SpeedButtonOpenFile->click();
+      QVERIFY(!Paint(*window_).isNull());
+      QCOMPARE(dialogs_.messages, QStringList({QString::fromStdString(c.message)}));
+      QCOMPARE(
+          window_->statusBar()->currentMessage(),
+          "Using file: " + QString::fromStdString(c.opens ? file : folder_->file("stand.tvx")));
+      QCOMPARE(window_->SiteRecord().Cohort(0).SpeciesName, std::string("Picea abies"));
+    }
+  }
+
   void newAsksToSaveAnUnsavedScenario() {
     // A failing save stops New.
     dialogs_.answers = {true};

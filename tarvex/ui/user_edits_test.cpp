@@ -381,7 +381,8 @@ class UserEditsTest : public QObject, protected WindowTest {
     ClickTab(*w.PageControl1, w.TabSheetSiteInputs);
     TypeInto(*w.EditQsmpFileName, "elsewhere.qsm");
     QTest::mouseClick(w.ButtonReadNdep, Qt::LeftButton);
-    QCOMPARE(dialogs_.messages, QStringList({"No such file !"}));
+    QCOMPARE(dialogs_.messages,
+             QStringList({"No such file ! (looked for " + ScratchFile("elsewhere.qsm") + ")"}));
     TypeInto(*w.EditQsmpFileName, "site.qsm");
     QTest::mouseClick(w.ButtonReadNdep, Qt::LeftButton);
     QVERIFY2(dialogs_.messages.size() == 1, qPrintable(dialogs_.messages.join("; ")));

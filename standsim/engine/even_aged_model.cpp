@@ -172,7 +172,7 @@ struct EvenAgedRun {
         params(p),
         schedules(c.ncoh),
         first_read(first_deposition_read(c)),
-        responses(c, first_read, std::max<int64_t>(c.iyr1, c.iyr2)) {}
+        responses(c, first_read, c.iyr2) {}
 };
 
 // A group of cohorts ready for its years: the rows of each lane's tables

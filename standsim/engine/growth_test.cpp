@@ -213,6 +213,24 @@ TEST(Growth, InputOutsideTheArraysIsRefusedAndNothingIsTouched) {
        "E: capacity of points and actions 0 below 1"},
       {"more actions than the capacity", [](Site& s) { s.nmact[1] = 9; },
        "E: cohort 2: 9 actions exceed the capacity of 8"},
+      {"negative number of actions after a planting", [](Site& s) { s.nmact[1] = -1; },
+       "E: cohort 2: number of actions -1 below 0"},
+      {"negative number of actions before a thinning",
+       [](Site& s) {
+         s.action(0, 0).ACTTYPE = ACT_THINNING;
+         s.nmact[0] = -3;
+       },
+       "E: cohort 1: number of actions -3 below 0"},
+      {"natural negative number of actions",
+       [](Site& s) {
+         make_natural(s);
+         s.nmact[0] = -1;
+       },
+       "E: cohort 1: number of actions -1 below 0"},
+      {"negative number of growth points", [](Site& s) { s.ncaip[1] = -1; },
+       "E: cohort 2: number of growth points -1 below 0"},
+      {"negative number of expansion-factor points", [](Site& s) { s.nbaf[0] = -2; },
+       "E: cohort 1: number of expansion-factor points -2 below 0"},
       {"action year beyond the arrays", [](Site& s) { s.add_action(1, 60, ACT_THINNING); },
        "E: cohort 2: action 3 in year 60 outside 0..59"},
       {"action year before the arrays", [](Site& s) { s.add_action(0, -3, ACT_THINNING); },
@@ -240,12 +258,25 @@ TEST(Growth, InputOutsideTheArraysIsRefusedAndNothingIsTouched) {
          s.iyr2 = 5;
        },
        "E: cohort 1: no deposition for year -3 (years start at 1)"},
-      {"even-aged deposition of a first year beyond the arrays",
+      {"even-aged period running backwards",
        [](Site& s) {
+         s.iyr1 = 10;
+         s.iyr2 = 5;
+       },
+       "E: last year 5 of the period before the first 10"},
+      {"natural period running backwards",
+       [](Site& s) {
+         make_natural(s);
+         s.iyr2 = 0;
+       },
+       "E: last year 0 of the period before the first 1"},
+      {"period running backwards without cohorts",
+       [](Site& s) {
+         s.ncoh = 0;
          s.iyr1 = 100;
          s.iyr2 = 5;
        },
-       "E: cohort 1: no deposition for year 100 (years end at 59)"},
+       "E: last year 5 of the period before the first 100"},
       {"natural stand without an initial year",
        [](Site& s) {
          s.mantype = 2;

@@ -129,7 +129,7 @@ template <bool kStore>
 
 [[STANDSIM_LANE_TARGETS]] std::string natural_model(const GrowthCall& call,
                                                     std::span<COHPAR> params) {
-  if (call.ncoh == 0 || call.iyr2 < call.iyr1) return {};  // nothing to simulate
+  if (call.ncoh == 0) return {};  // nothing to simulate
   CohortSchedules schedules(call.ncoh);
   for (int c = 0; c < call.ncoh; ++c) schedules[c].build(call, c, call.iyr1, call.iyr2);
   LeafNResponses responses(call, call.iyr1, call.iyr2);

@@ -204,12 +204,17 @@ template <typename Record, std::size_t N>
 }
 
 // Where the results of a group's cohorts go, year by year, and whether one
-// of them was not finite. A lane that repeats the group's last cohort
+// of them may be unsound. A lane that repeats the group's last cohort
 // computes what that cohort's lane does and stores the same values into the
 // same records. Noting values that are not finite as they are stored costs
 // a run of 20 cohorts over 1000 years 3 to 8 % (about 213 against 207 us
 // even-aged, 215 against 201 us natural); a scan of the years written,
-// after the run, cost 19 %.
+// after the run, cost 19 %. With the sign bits of the biomass and the
+// litterfall noted as well, and values that are not finite noted among the
+// uptake and soil inputs only (see store), a full-capacity run over 4999
+// years executes about as many instructions as with every value noted for
+// not being finite alone (19.7 against 19.6 million even-aged, 16.4 against
+// 16.6 million natural, in the build for AVX2).
 class LaneResults {
  public:
   LaneResults() = default;
@@ -231,17 +236,26 @@ class LaneResults {
     store_lanes(litf.v, of_row(litf_, row));
     store_lanes(upt.v, of_row(upt_, row));
     store_lanes(soilin.v, of_row(soilin_, row));
-    note_not_finite(biom.v);
-    note_not_finite(litf.v);
+    // A biomass or litterfall that is not finite makes the Ca uptake or the
+    // carbon to the soil of its year so (the contents are finite and not
+    // negative, and infinity times 0 is not a number): noting those two
+    // arrays notes every value that is not finite.
     note_not_finite(upt.v);
     note_not_finite(soilin.v);
+    note_signs(biom.v);
+    note_signs(litf.v);
   }
 
-  // Whether a value stored so far is infinite or not a number.
-  bool stored_not_finite() const {
-    int64_t any = 0;
-    for (int i = 0; i < kLanes; ++i) any |= not_finite_[i];
-    return any != 0;
+  // Whether a value stored so far may be unsound: one that is infinite or
+  // not a number, or a biomass or litterfall whose sign bit is set, which
+  // is below zero or -0 (a sound zero).
+  bool stored_suspect() const {
+    int64_t not_finite = 0, signs = 0;
+    for (int i = 0; i < kLanes; ++i) {
+      not_finite |= not_finite_[i];
+      signs |= signs_[i];
+    }
+    return not_finite != 0 || signs < 0;
   }
 
  private:
@@ -252,6 +266,12 @@ class LaneResults {
     for (const Lanes& component : v) not_finite_ |= (LaneIntegers)(component.x - component.x);
   }
 
+  // ORs the bits of every component of V into signs_, whose sign bits so
+  // gather theirs.
+  [[gnu::always_inline]] void note_signs(const Lanes (&v)[kCompartments]) {
+    for (const Lanes& component : v) signs_ |= (LaneIntegers)component.x;
+  }
+
   template <typename Record>
   [[gnu::always_inline]] static std::array<Record*, kLanes> of_row(
       const std::array<Record*, kLanes>& blocks, std::size_t row) {
@@ -260,6 +280,7 @@ class LaneResults {
 
   int64_t ib_ = 0;
   LaneIntegers not_finite_{};
+  LaneIntegers signs_{};
   std::array<BIOVEC*, kLanes> biom_{}, litf_{};
   std::array<NUTVEC*, kLanes> upt_{}, soilin_{};
 };

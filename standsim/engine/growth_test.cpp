@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "standsim/engine/testing/growth_fixture.h"
+#include "standsim/engine/testing/refusal_expectations.h"
 
 namespace standsim::testing {
 namespace {
@@ -43,26 +43,6 @@ bool results_untouched(const Site& site) {
       if (v != kUntouched) return false;
   }
   return true;
-}
-
-bool records_untouched(const Site& site, const Site& before) {
-  return std::memcmp(site.cpar.data(), before.cpar.data(), site.cpar.size() * sizeof(COHPAR)) == 0;
-}
-
-template <typename T>
-bool bytes_equal(const std::vector<T>& a, const std::vector<T>& b) {
-  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0;
-}
-
-bool results_as_before(const Site& site, const Site& before) {
-  return bytes_equal(site.biom, before.biom) && bytes_equal(site.litf, before.litf) &&
-         bytes_equal(site.upt, before.upt) && bytes_equal(site.soilin, before.soilin);
-}
-
-// Turns the site into a natural stand whose cohorts start with stems.
-void make_natural(Site& site) {
-  site.mantype = 2;
-  for (int c = 0; c < site.ncmax; ++c) site.biom[site.year(c, site.iyr1 - 1)].v[ST] = 500.0;
 }
 
 TEST(Growth, SuccessReturns127BlanksAndAZeroByte) {
@@ -154,46 +134,6 @@ TEST(Growth, YearsAtTheTopOfTheIndexRangeEndTheirLoops) {
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(site.errmsg.data()), 127), kSuccess)
         << "type " << mantype;
     EXPECT_GT(site.bio(0, kTop).v[ST], site.bio(0, kTop - 3).v[ST]) << "type " << mantype;
-  }
-}
-
-// Whether the result arrays of SITE hold zeros in the years IYR1..IYR2 of
-// every cohort and elsewhere what they held BEFORE.
-bool period_zero_else_as_before(const Site& site, const Site& before) {
-  Site want = before;
-  for (int c = 0; c < want.ncoh; ++c) {
-    for (int32_t y = want.iyr1; y <= want.iyr2; ++y) {
-      const std::size_t at = want.year(c, y);
-      want.biom[at] = want.litf[at] = BIOVEC{};
-      want.upt[at] = want.soilin[at] = NUTVEC{};
-    }
-  }
-  return results_as_before(site, want);
-}
-
-struct Refusal {
-  const char* name;
-  std::function<void(Site&)> change;
-  std::string message;
-  // What the result arrays hold afterwards: what they held before, or with
-  // PERIOD_ZERO zeros in the years IYR1..IYR2 of every cohort.
-  bool period_zero = false;
-};
-
-// Runs each case on the planted site: the message, the result arrays, and
-// no record written.
-void expect_refused(const std::vector<Refusal>& cases) {
-  for (const Refusal& c : cases) {
-    Site site = planted_site();
-    c.change(site);
-    const Site before = site;
-    EXPECT_EQ(site.run(), padded(c.message)) << c.name;
-    if (c.period_zero) {
-      EXPECT_TRUE(period_zero_else_as_before(site, before)) << c.name;
-    } else {
-      EXPECT_TRUE(results_as_before(site, before)) << c.name;
-    }
-    EXPECT_TRUE(records_untouched(site, before)) << c.name;
   }
 }
 
@@ -297,7 +237,7 @@ TEST(Growth, InputOutsideTheArraysIsRefusedAndNothingIsTouched) {
        },
        "E: cohort 2: wood density is zero"},
   };
-  expect_refused(cases);
+  expect_refused(cases, planted_site);
 }
 
 TEST(Growth, ValuesThatCanOnlyGiveNonsenseAreRefusedAndNothingIsTouched) {
@@ -389,7 +329,7 @@ TEST(Growth, ValuesThatCanOnlyGiveNonsenseAreRefusedAndNothingIsTouched) {
        },
        "E: cohort 1: deposition nan of year 1 is negative or not finite"},
   };
-  expect_refused(cases);
+  expect_refused(cases, planted_site);
 }
 
 // Six cohorts: a group of four computed side by side and one of two, whose
@@ -455,7 +395,19 @@ TEST(Growth, ResultsThatAreNotFiniteAreRefusedAndThePeriodIsZero) {
          for (int c = 0; c < s.ncmax; ++c) s.biom[s.year(c, 0)].v[ST] = 0.0;
          s.cpar[1].Kgr = 1e-320;
        },
-       "E: cohort 2: biomass of branches nan of year 1 is not finite", true},
+       "E: cohort 2, year 1: stem volume of the stand 0 plus Kgr 1e-320 is too small for a finite "
+       "growth rate",
+       true},
+      {"natural Kgr so small that the growth rate overflows once the stand is cut",
+       [](Site& s) {
+         make_natural(s);
+         s.ncoh = 1;
+         s.cpar[0].Kgr = 1e-310;
+         s.add_action(0, 4, ACT_CLEARCUT, 100.0);
+       },
+       "E: cohort 1, year 5: stem volume of the stand 0 plus Kgr 1e-310 is too small for a finite "
+       "growth rate",
+       true},
       {"natural expansion factor overflowing in its product with the stems",
        [](Site& s) {
          make_natural(s);
@@ -475,7 +427,7 @@ TEST(Growth, ResultsThatAreNotFiniteAreRefusedAndThePeriodIsZero) {
        },
        "E: cohort 6: uptake of N inf of year 1 is not finite", true},
   };
-  expect_refused(cases);
+  expect_refused(cases, planted_site);
 }
 
 // A stems factor far above 1 multiplies the stems every year: the results
@@ -534,7 +486,7 @@ TEST(Growth, OfSeveralFaultsTheFirstCheckedIsReported) {
        },
        "E: bad xa input in splint: cohort 1, expansion-factor points 1 and 3 both at age 1"},
   };
-  expect_refused(cases);
+  expect_refused(cases, planted_site);
 }
 
 TEST(Growth, ValuesTheModelsDoNotReadAreNotRefused) {

@@ -204,12 +204,18 @@ template <typename Record, std::size_t N>
 }
 
 // Where the results of a group's cohorts go, year by year, and whether one
-// of them was not finite. A lane that repeats the group's last cohort
+// of them may be unsound. A lane that repeats the group's last cohort
 // computes what that cohort's lane does and stores the same values into the
 // same records. Noting values that are not finite as they are stored costs
 // a run of 20 cohorts over 1000 years 3 to 8 % (about 213 against 207 us
 // even-aged, 215 against 201 us natural); a scan of the years written,
-// after the run, cost 19 %.
+// after the run, cost 19 %. With the sign bits of the biomass and the
+// litterfall noted as well, and values that are not finite noted among the
+// uptake and soil inputs only (see store), all in one word per lane, a
+// full-capacity run over 4999 years executes slightly fewer instructions
+// than with every value noted for not being finite alone (19.5 against 19.6
+// million even-aged, 16.3 against 16.6 million natural, in the build for
+// AVX2).
 class LaneResults {
  public:
   LaneResults() = default;
@@ -226,31 +232,37 @@ class LaneResults {
   // Stores the results of year Y, one of the call's years.
   [[gnu::always_inline]] void store(int64_t y, const BioLanes& biom, const BioLanes& litf,
                                     const NutLanes& upt, const NutLanes& soilin) {
+    // The sign bits of the biomass and litterfall gather in those of SIGNS.
+    LaneIntegers signs{};
+    for (const Lanes& component : biom.v) signs |= (LaneIntegers)component.x;
+    for (const Lanes& component : litf.v) signs |= (LaneIntegers)component.x;
+    // X - X is +0 for a finite X and not a number for any other. A biomass
+    // or litterfall that is not finite makes the Ca uptake or the carbon to
+    // the soil of its year so (the contents are finite and not negative, and
+    // infinity times 0 is not a number): noting those two arrays notes every
+    // value that is not finite.
+    LaneIntegers not_finite{};
+    for (const Lanes& component : upt.v) not_finite |= (LaneIntegers)(component.x - component.x);
+    for (const Lanes& component : soilin.v) not_finite |= (LaneIntegers)(component.x - component.x);
+    suspect_ |= (signs & kSignBits) | not_finite;
     const auto row = static_cast<std::size_t>(y - ib_);
     store_lanes(biom.v, of_row(biom_, row));
     store_lanes(litf.v, of_row(litf_, row));
     store_lanes(upt.v, of_row(upt_, row));
     store_lanes(soilin.v, of_row(soilin_, row));
-    note_not_finite(biom.v);
-    note_not_finite(litf.v);
-    note_not_finite(upt.v);
-    note_not_finite(soilin.v);
   }
 
-  // Whether a value stored so far is infinite or not a number.
-  bool stored_not_finite() const {
+  // Whether a value stored so far may be unsound: one that is infinite or
+  // not a number, or a biomass or litterfall whose sign bit is set, which
+  // is below zero or -0 (a sound zero).
+  bool stored_suspect() const {
     int64_t any = 0;
-    for (int i = 0; i < kLanes; ++i) any |= not_finite_[i];
+    for (int i = 0; i < kLanes; ++i) any |= suspect_[i];
     return any != 0;
   }
 
  private:
-  // ORs the bits of X - X of every component X of V into not_finite_: X - X
-  // is +0 for a finite X and not a number for any other.
-  template <std::size_t N>
-  [[gnu::always_inline]] void note_not_finite(const Lanes (&v)[N]) {
-    for (const Lanes& component : v) not_finite_ |= (LaneIntegers)(component.x - component.x);
-  }
+  static constexpr LaneIntegers kSignBits = {INT64_MIN, INT64_MIN, INT64_MIN, INT64_MIN};
 
   template <typename Record>
   [[gnu::always_inline]] static std::array<Record*, kLanes> of_row(
@@ -259,7 +271,7 @@ class LaneResults {
   }
 
   int64_t ib_ = 0;
-  LaneIntegers not_finite_{};
+  LaneIntegers suspect_{};  // set where a value noted may be unsound
   std::array<BIOVEC*, kLanes> biom_{}, litf_{};
   std::array<NUTVEC*, kLanes> upt_{}, soilin_{};
 };

@@ -10,11 +10,12 @@
 #include "standsim/engine/action_schedule.h"
 #include "standsim/engine/biovec_ops.h"
 #include "standsim/engine/cohort_lanes.h"
-#include "standsim/engine/finite_results.h"
 #include "standsim/engine/growth_constants.h"
 #include "standsim/engine/growth_curve_interpolation.h"
+#include "standsim/engine/growth_messages.h"
 #include "standsim/engine/leaf_n_responses.h"
 #include "standsim/engine/stand_budget.h"
+#include "standsim/engine/unsound_results.h"
 
 namespace standsim {
 namespace {
@@ -135,6 +136,10 @@ int64_t age_reach(const ActionSchedule& schedule, int64_t iyr2) {
   return any ? std::max(reach, iyr2 - planted + 2) : 0;
 }
 
+// The age of the tables' row that a stand of age index AGE reads: older
+// stands read the last.
+int64_t table_age(int64_t age) { return std::min<int64_t>(age, kTableAges); }
+
 // Lanes cleared where MASK is clear.
 [[gnu::always_inline]] inline Lanes kept(const LaneMask& mask, const Lanes& v) {
   return select(mask, v, Lanes{});
@@ -172,7 +177,7 @@ struct EvenAgedRun {
         params(p),
         schedules(c.ncoh),
         first_read(first_deposition_read(c)),
-        responses(c, first_read, std::max<int64_t>(c.iyr1, c.iyr2)) {}
+        responses(c, first_read, c.iyr2) {}
 };
 
 // A group of cohorts ready for its years: the rows of each lane's tables
@@ -277,7 +282,7 @@ struct LaneStands {
     static constexpr BIOVEC kNone{};
     lane_factors[i] = &kNone;
     if (!stands.standing[i]) continue;
-    const auto row = static_cast<std::size_t>(std::min<int64_t>(stands.age[i], kTableAges) - 1);
+    const auto row = static_cast<std::size_t>(table_age(stands.age[i]) - 1);
     lane_increment[i] = group.increments[i][row];
     lane_factors[i] = &group.factors[i][row];
   }
@@ -341,21 +346,55 @@ struct LaneStands {
   }
 }
 
+// The age of the tables' row that the stand of cohort C of RUN reads in
+// year Y, in which it stands: its stand walked again through its actions.
+int64_t table_age_in(EvenAgedRun& run, int c, int64_t y) {
+  LaneActions actions(CohortGroup(c, c + 1), run.schedules.all());
+  LaneStands stands;
+  for (int64_t t = run.call.mact_at(c, 0).YEAR;; ++t) {
+    const LaneAction& action = actions.take(t);
+    stands.plant(action);
+    if (t == y) return table_age(stands.age[0]);
+    stands.end_year(action);
+  }
+}
+
+// The message refusing a run of RUN whose result FOUND cannot be right; the
+// period is then zero. Up to the first negative result the stems are not
+// below zero, so it comes from the expansion factor of its compartment at
+// the stand's age; only in the period's first year may it come from stems
+// made negative before the period (whose years are not returned) by
+// factors of the stems below zero.
+std::string refuse_unsound(EvenAgedRun& run, const UnsoundResult& found) {
+  run.call.zero_period();
+  if (!found.negative) return found.message;
+  const int c = found.cohort;
+  const int64_t age = table_age_in(run, c, found.year);
+  // The cohort's table, built already to its age.
+  const std::size_t table =
+      run.tables.build(run.call, run.params[c], c, static_cast<std::size_t>(age)).second;
+  if (run.tables.factors(table)[age - 1].v[found.part] < 0.0)
+    return found.message + ", expansion factor below 0 at age " + integer_text(age);
+  return found.message + ", stems below 0 before the period";
+}
+
 }  // namespace
 
 [[STANDSIM_LANE_TARGETS]] std::string even_aged_model(const GrowthCall& call,
                                                       std::span<COHPAR> params) {
   EvenAgedRun run(call, params);
-  bool not_finite = false;  // whether a result stored is not finite
+  bool suspect = false;  // whether a result stored may be unsound
   for (int first = 0; first < call.ncoh; first += kLanes) {
     PlantedGroup group;
     if (!prepare_group(run, first, group)) continue;
     run_years(run, group);
-    not_finite |= group.results.stored_not_finite();
+    suspect |= group.results.stored_suspect();
     for (int i = 0; i < group.group.count; ++i)
       params[group.group.cohort[i]].ctN.v[LV] = group.p.ctN.v[LV].x[i];
   }
-  return not_finite ? refuse_results_not_finite(call) : std::string{};
+  if (!suspect) return {};
+  const std::optional<UnsoundResult> found = first_unsound_result(call);
+  return found ? refuse_unsound(run, *found) : std::string{};
 }
 
 }  // namespace standsim

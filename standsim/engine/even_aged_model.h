@@ -18,9 +18,10 @@ inline constexpr int kTableAges = 1000;
 // Writes the results of the years IYR1..IYR2 of every cohort of CALL (zeros
 // where no stand stands) and each simulated year's leaf N content into the
 // leaves slot of ctN of the cohort's record in PARAMS. Returns an empty
-// text, or the "E:" message of refuse_results_not_finite when a result is
-// not finite; the years IYR1..IYR2 of every cohort are then zero. The inputs
-// must have passed refuse_growth_input.
+// text, or the "E:" message naming the first result that cannot be right
+// (first_unsound_result) and, for a negative one, the age whose expansion
+// factor made it so; the years IYR1..IYR2 of every cohort are then zero.
+// The inputs must have passed refuse_growth_input.
 std::string even_aged_model(const GrowthCall& call, std::span<COHPAR> params);
 
 }  // namespace standsim

@@ -154,16 +154,6 @@ TEST(EvenAged, PlantingBeforeThePeriodUsesTheFirstYearsDeposition) {
   expect_biovec_eq(site.bio(0, 5),
                    scaled(increment(2) + increment(3) + increment(4) + increment(5)),
                    "first year of the period");
-
-  // IYR2 < IYR1: nothing returned, yet the years up to IYR2 are simulated
-  // with the deposition of IYR1, and their leaf N reaches the record.
-  Site early;
-  early.add_action(0, 2, ACT_PLANTING);
-  early.iyr1 = 5;
-  early.iyr2 = 3;
-  ASSERT_EQ(early.run(), kSuccess);
-  for (double v : early.bio(0, 3).v) EXPECT_EQ(v, kUntouched);
-  EXPECT_EQ(early.cpar[0].ctN.v[LV], 1.0 + (1.0 - std::exp(-0.7 * early.ndep[4])) * (2.0 - 1.0));
 }
 
 struct HarvestCase {

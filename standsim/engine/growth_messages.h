@@ -47,9 +47,11 @@ inline std::string capacity_exceeded(int c, int32_t count, const char* what, int
          integer_text(npmax);
 }
 
-// The same message when COUNT points or actions (WHAT) of cohort C exceed
-// the capacity of CALL, "" when they fit.
+// The message when the count COUNT of points or actions (WHAT) of cohort C
+// is below zero or exceeds the capacity of CALL, "" when they fit.
 inline std::string refuse_count(int c, int32_t count, const char* what, const GrowthCall& call) {
+  if (count < 0)
+    return cohort_prefix(c) + "number of " + what + " " + integer_text(count) + " below 0";
   if (count > call.npmax) return capacity_exceeded(c, count, what, call.npmax);
   return {};
 }

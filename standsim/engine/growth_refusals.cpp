@@ -58,8 +58,12 @@ std::string refuse_scalars(const GrowthCall& call) {
     return "E: last year index " + integer_text(call.ie) + " below the first " +
            integer_text(call.ib);
   }
+  if (call.iyr2 < call.iyr1) {
+    return "E: last year " + integer_text(call.iyr2) + " of the period before the first " +
+           integer_text(call.iyr1);
+  }
   if (call.ncoh == 0) return {};  // nothing is read or written
-  if (call.iyr2 >= call.iyr1 && (call.iyr1 < call.ib || call.iyr2 > call.ie)) {
+  if (call.iyr1 < call.ib || call.iyr2 > call.ie) {
     return "E: years " + integer_text(call.iyr1) + ".." + integer_text(call.iyr2) + " outside " +
            year_range(call);
   }
@@ -174,35 +178,25 @@ std::string refuse_even_aged(const GrowthCall& call, int c, CheckedDeposition& d
            ", the year before it lies below " + integer_text(call.ib);
   }
   if (y0 <= call.iyr2) {
-    // The years y0 - 1..IYR2 are computed, with deposition from max(IYR1, y0) on.
-    if (call.iyr2 > call.ie) {
-      return cohort_prefix(c) + "years " + integer_text(y0) + ".." + integer_text(call.iyr2) +
-             " outside " + year_range(call);
-    }
-    if (std::max<int64_t>(call.iyr1, y0) < 1) {
-      return cohort_prefix(c) + "no deposition for year " +
-             integer_text(std::max<int64_t>(call.iyr1, y0)) + " (years start at 1)";
-    }
-    // Before an empty period every year takes the deposition of IYR1.
-    if (call.iyr1 > call.ie) {
-      return cohort_prefix(c) + "no deposition for year " + integer_text(call.iyr1) +
-             " (years end at " + integer_text(call.ie) + ")";
-    }
-    // Year y reads the deposition of max(IYR1, y).
+    // The years y0 - 1..IYR2 are computed; year y reads the deposition of
+    // max(IYR1, y).
     const int64_t first = std::max<int64_t>(call.iyr1, y0);
-    if (auto m = deposition.refuse(call, c, first, std::max<int64_t>(first, call.iyr2)); !m.empty())
-      return m;
+    if (first < 1) {
+      return cohort_prefix(c) + "no deposition for year " + integer_text(first) +
+             " (years start at 1)";
+    }
+    if (auto m = deposition.refuse(call, c, first, call.iyr2); !m.empty()) return m;
   }
   return {};
 }
 
 std::string refuse_natural(const GrowthCall& call) {
   const int64_t start = int64_t{call.iyr1} - 1;
-  if (start < call.ib || start > call.ie) {
+  if (start < call.ib) {
     return "E: initial year " + integer_text(start) + " of the natural stand outside " +
            year_range(call);
   }
-  if (call.iyr2 >= call.iyr1 && call.iyr1 < 1) {
+  if (call.iyr1 < 1) {
     return "E: no deposition for year " + integer_text(call.iyr1) + " (years start at 1)";
   }
   for (int c = 0; c < call.ncoh; ++c) {
@@ -235,11 +229,11 @@ std::string refuse_growth_input(const GrowthCall& call) {
   // An unknown management type reads no value: it returns zeros.
   const bool modelled = call.mantype == MAN_EVEN_AGED || call.mantype == MAN_NATURAL;
   for (int c = 0; c < call.ncoh; ++c) {
+    if (auto m = refuse_stored_actions(call, c, modelled); !m.empty()) return m;
     // Action 1 is the first stored action, whatever its year and the count.
     if (call.mantype == MAN_EVEN_AGED && call.mact_at(c, 0).ACTTYPE != ACT_PLANTING) {
       return "E:first management action should be planting";
     }
-    if (auto m = refuse_stored_actions(call, c, modelled); !m.empty()) return m;
     if (modelled) {
       if (auto m = refuse_parameters(call, c); !m.empty()) return m;
     }

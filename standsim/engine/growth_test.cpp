@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "standsim/engine/testing/growth_fixture.h"
+#include "standsim/engine/testing/refusal_expectations.h"
 
 namespace standsim::testing {
 namespace {
@@ -43,26 +43,6 @@ bool results_untouched(const Site& site) {
       if (v != kUntouched) return false;
   }
   return true;
-}
-
-bool records_untouched(const Site& site, const Site& before) {
-  return std::memcmp(site.cpar.data(), before.cpar.data(), site.cpar.size() * sizeof(COHPAR)) == 0;
-}
-
-template <typename T>
-bool bytes_equal(const std::vector<T>& a, const std::vector<T>& b) {
-  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0;
-}
-
-bool results_as_before(const Site& site, const Site& before) {
-  return bytes_equal(site.biom, before.biom) && bytes_equal(site.litf, before.litf) &&
-         bytes_equal(site.upt, before.upt) && bytes_equal(site.soilin, before.soilin);
-}
-
-// Turns the site into a natural stand whose cohorts start with stems.
-void make_natural(Site& site) {
-  site.mantype = 2;
-  for (int c = 0; c < site.ncmax; ++c) site.biom[site.year(c, site.iyr1 - 1)].v[ST] = 500.0;
 }
 
 TEST(Growth, SuccessReturns127BlanksAndAZeroByte) {
@@ -157,46 +137,6 @@ TEST(Growth, YearsAtTheTopOfTheIndexRangeEndTheirLoops) {
   }
 }
 
-// Whether the result arrays of SITE hold zeros in the years IYR1..IYR2 of
-// every cohort and elsewhere what they held BEFORE.
-bool period_zero_else_as_before(const Site& site, const Site& before) {
-  Site want = before;
-  for (int c = 0; c < want.ncoh; ++c) {
-    for (int32_t y = want.iyr1; y <= want.iyr2; ++y) {
-      const std::size_t at = want.year(c, y);
-      want.biom[at] = want.litf[at] = BIOVEC{};
-      want.upt[at] = want.soilin[at] = NUTVEC{};
-    }
-  }
-  return results_as_before(site, want);
-}
-
-struct Refusal {
-  const char* name;
-  std::function<void(Site&)> change;
-  std::string message;
-  // What the result arrays hold afterwards: what they held before, or with
-  // PERIOD_ZERO zeros in the years IYR1..IYR2 of every cohort.
-  bool period_zero = false;
-};
-
-// Runs each case on the planted site: the message, the result arrays, and
-// no record written.
-void expect_refused(const std::vector<Refusal>& cases) {
-  for (const Refusal& c : cases) {
-    Site site = planted_site();
-    c.change(site);
-    const Site before = site;
-    EXPECT_EQ(site.run(), padded(c.message)) << c.name;
-    if (c.period_zero) {
-      EXPECT_TRUE(period_zero_else_as_before(site, before)) << c.name;
-    } else {
-      EXPECT_TRUE(results_as_before(site, before)) << c.name;
-    }
-    EXPECT_TRUE(records_untouched(site, before)) << c.name;
-  }
-}
-
 TEST(Growth, InputOutsideTheArraysIsRefusedAndNothingIsTouched) {
   const std::vector<Refusal> cases = {
       {"negative count of cohorts", [](Site& s) { s.ncoh = -1; },
@@ -213,6 +153,24 @@ TEST(Growth, InputOutsideTheArraysIsRefusedAndNothingIsTouched) {
        "E: capacity of points and actions 0 below 1"},
       {"more actions than the capacity", [](Site& s) { s.nmact[1] = 9; },
        "E: cohort 2: 9 actions exceed the capacity of 8"},
+      {"negative number of actions after a planting", [](Site& s) { s.nmact[1] = -1; },
+       "E: cohort 2: number of actions -1 below 0"},
+      {"negative number of actions before a thinning",
+       [](Site& s) {
+         s.action(0, 0).ACTTYPE = ACT_THINNING;
+         s.nmact[0] = -3;
+       },
+       "E: cohort 1: number of actions -3 below 0"},
+      {"natural negative number of actions",
+       [](Site& s) {
+         make_natural(s);
+         s.nmact[0] = -1;
+       },
+       "E: cohort 1: number of actions -1 below 0"},
+      {"negative number of growth points", [](Site& s) { s.ncaip[1] = -1; },
+       "E: cohort 2: number of growth points -1 below 0"},
+      {"negative number of expansion-factor points", [](Site& s) { s.nbaf[0] = -2; },
+       "E: cohort 1: number of expansion-factor points -2 below 0"},
       {"action year beyond the arrays", [](Site& s) { s.add_action(1, 60, ACT_THINNING); },
        "E: cohort 2: action 3 in year 60 outside 0..59"},
       {"action year before the arrays", [](Site& s) { s.add_action(0, -3, ACT_THINNING); },
@@ -240,12 +198,25 @@ TEST(Growth, InputOutsideTheArraysIsRefusedAndNothingIsTouched) {
          s.iyr2 = 5;
        },
        "E: cohort 1: no deposition for year -3 (years start at 1)"},
-      {"even-aged deposition of a first year beyond the arrays",
+      {"even-aged period running backwards",
        [](Site& s) {
+         s.iyr1 = 10;
+         s.iyr2 = 5;
+       },
+       "E: last year 5 of the period before the first 10"},
+      {"natural period running backwards",
+       [](Site& s) {
+         make_natural(s);
+         s.iyr2 = 0;
+       },
+       "E: last year 0 of the period before the first 1"},
+      {"period running backwards without cohorts",
+       [](Site& s) {
+         s.ncoh = 0;
          s.iyr1 = 100;
          s.iyr2 = 5;
        },
-       "E: cohort 1: no deposition for year 100 (years end at 59)"},
+       "E: last year 5 of the period before the first 100"},
       {"natural stand without an initial year",
        [](Site& s) {
          s.mantype = 2;
@@ -266,7 +237,7 @@ TEST(Growth, InputOutsideTheArraysIsRefusedAndNothingIsTouched) {
        },
        "E: cohort 2: wood density is zero"},
   };
-  expect_refused(cases);
+  expect_refused(cases, planted_site);
 }
 
 TEST(Growth, ValuesThatCanOnlyGiveNonsenseAreRefusedAndNothingIsTouched) {
@@ -358,7 +329,7 @@ TEST(Growth, ValuesThatCanOnlyGiveNonsenseAreRefusedAndNothingIsTouched) {
        },
        "E: cohort 1: deposition nan of year 1 is negative or not finite"},
   };
-  expect_refused(cases);
+  expect_refused(cases, planted_site);
 }
 
 // Six cohorts: a group of four computed side by side and one of two, whose
@@ -424,7 +395,19 @@ TEST(Growth, ResultsThatAreNotFiniteAreRefusedAndThePeriodIsZero) {
          for (int c = 0; c < s.ncmax; ++c) s.biom[s.year(c, 0)].v[ST] = 0.0;
          s.cpar[1].Kgr = 1e-320;
        },
-       "E: cohort 2: biomass of branches nan of year 1 is not finite", true},
+       "E: cohort 2, year 1: stem volume of the stand 0 plus Kgr 1e-320 is too small for a finite "
+       "growth rate",
+       true},
+      {"natural Kgr so small that the growth rate overflows once the stand is cut",
+       [](Site& s) {
+         make_natural(s);
+         s.ncoh = 1;
+         s.cpar[0].Kgr = 1e-310;
+         s.add_action(0, 4, ACT_CLEARCUT, 100.0);
+       },
+       "E: cohort 1, year 5: stem volume of the stand 0 plus Kgr 1e-310 is too small for a finite "
+       "growth rate",
+       true},
       {"natural expansion factor overflowing in its product with the stems",
        [](Site& s) {
          make_natural(s);
@@ -444,7 +427,7 @@ TEST(Growth, ResultsThatAreNotFiniteAreRefusedAndThePeriodIsZero) {
        },
        "E: cohort 6: uptake of N inf of year 1 is not finite", true},
   };
-  expect_refused(cases);
+  expect_refused(cases, planted_site);
 }
 
 // A stems factor far above 1 multiplies the stems every year: the results
@@ -503,7 +486,7 @@ TEST(Growth, OfSeveralFaultsTheFirstCheckedIsReported) {
        },
        "E: bad xa input in splint: cohort 1, expansion-factor points 1 and 3 both at age 1"},
   };
-  expect_refused(cases);
+  expect_refused(cases, planted_site);
 }
 
 TEST(Growth, ValuesTheModelsDoNotReadAreNotRefused) {

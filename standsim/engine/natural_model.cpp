@@ -2,17 +2,19 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "standsim/engine/action_schedule.h"
 #include "standsim/engine/biovec_ops.h"
 #include "standsim/engine/cohort_lanes.h"
-#include "standsim/engine/finite_results.h"
 #include "standsim/engine/growth_constants.h"
 #include "standsim/engine/growth_messages.h"
 #include "standsim/engine/leaf_n_responses.h"
 #include "standsim/engine/stand_budget.h"
+#include "standsim/engine/unsound_results.h"
 
 namespace standsim {
 namespace {
@@ -125,11 +127,39 @@ template <bool kStore>
   return {};
 }
 
+// The stem volume of the stand (m3/ha) in the year before Y, summed as
+// run_years sums it, from the stems the run stored, or in the year before
+// the period from the initial stems times their factor.
+double stand_volume_before(const GrowthCall& call, std::span<const COHPAR> params, int64_t y) {
+  double s = 0.0;
+  for (int c = 0; c < call.ncoh; ++c) {
+    double stems = call.biom[call.result(c, y - 1)].v[ST];
+    if (y == call.iyr1) stems = stems * call.bafval_at(c, 0).v[ST];
+    s += stems / (params[c].WoodDensityKg * kVolumeToMass);
+  }
+  return s;
+}
+
+// The message refusing a run of CALL whose result FOUND cannot be right;
+// the period is then zero. Where the growth rate of the cohort in that year
+// was not finite, the message names what made it so: a stem volume and a
+// Kgr whose sum is too small for the maximum growth.
+std::string refuse_unsound(const GrowthCall& call, std::span<const COHPAR> params,
+                           const UnsoundResult& found) {
+  const COHPAR& p = params[found.cohort];
+  const double s = stand_volume_before(call, params, found.year);
+  call.zero_period();
+  if (found.negative || std::isfinite(p.MaxGrowth / (s + p.Kgr))) return found.message;
+  return "E: cohort " + integer_text(found.cohort + 1) + ", year " + integer_text(found.year) +
+         ": stem volume of the stand " + real_text(s) + " plus Kgr " + real_text(p.Kgr) +
+         " is too small for a finite growth rate";
+}
+
 }  // namespace
 
 [[STANDSIM_LANE_TARGETS]] std::string natural_model(const GrowthCall& call,
                                                     std::span<COHPAR> params) {
-  if (call.ncoh == 0 || call.iyr2 < call.iyr1) return {};  // nothing to simulate
+  if (call.ncoh == 0) return {};  // nothing to simulate
   CohortSchedules schedules(call.ncoh);
   for (int c = 0; c < call.ncoh; ++c) schedules[c].build(call, c, call.iyr1, call.iyr2);
   LeafNResponses responses(call, call.iyr1, call.iyr2);
@@ -151,8 +181,11 @@ template <bool kStore>
   }
   const std::unique_ptr<StandGroup[]> groups = groups_of();
   run_years<true>(call, std::span(groups.get(), count));
-  for (std::size_t g = 0; g < count; ++g) {
-    if (groups[g].results.stored_not_finite()) return refuse_results_not_finite(call);
+  const bool suspect = std::any_of(groups.get(), groups.get() + count,
+                                   [](const StandGroup& g) { return g.results.stored_suspect(); });
+  if (suspect) {
+    if (const std::optional<UnsoundResult> found = first_unsound_result(call))
+      return refuse_unsound(call, params, *found);
   }
   for (std::size_t g = 0; g < count; ++g) {
     const StandGroup& group = groups[g];

@@ -10,11 +10,11 @@
 namespace standsim {
 
 // The "E:" message for the first fault of the actions 1..NMACT of cohort C
-// of CALL, empty when the models can read all of them: a count beyond
-// NPMAX, then the first action whose year lies outside IB..IE, then, when
-// HARVESTS, the first action that is no planting with a percentage outside
-// 0..100 or a removal flag other than 0 and 1. A count below zero counts no
-// action. Only the scalars of CALL need to be checked before.
+// of CALL, empty when the models can read all of them: a count below zero
+// or beyond NPMAX, then the first action whose year lies outside IB..IE,
+// then, when HARVESTS, the first action that is no planting with a
+// percentage outside 0..100 or a removal flag other than 0 and 1. Only the
+// scalars of CALL need to be checked before.
 std::string refuse_stored_actions(const GrowthCall& call, int c, bool harvests);
 
 }  // namespace standsim

@@ -129,8 +129,7 @@ TEST(StoredActions, UnreadableOnesAreRefusedAndSoundOnesScheduledByYear) {
       {"an earlier year after the actions every cohort has",
        [](Site& site) { site.add_action(1, 25, ACT_CLEARCUT, 100.0); }, true},
       {"a count beyond the capacity", [](Site& site) { site.nmact[0] = 7; }, false},
-      // Counts no action.
-      {"a count below 0", [](Site& site) { site.nmact[2] = -1; }, true},
+      {"a count below 0", [](Site& site) { site.nmact[2] = -1; }, false},
       {"cohorts without actions", [](Site& site) { site.nmact.assign(4, 0); }, true},
   };
   for (const int32_t capacity : {3, 4}) {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -567,8 +568,8 @@ class ModelRunTest : public QObject, protected WindowTest {
 
   // A stand clear-cut whole and a Kgr within its range but so small that
   // the growth rate of the stand left without stems overflows: GROWTH
-  // refuses results that are not finite, and the run shows its message and
-  // keeps the last results.
+  // refuses the run, naming the stem volume and the Kgr, and the run shows
+  // its message and keeps the last results.
   void aResultThatIsNotFiniteIsShownAndTheLastResultsStay() {
     RecordingDialogs dialogs;
     auto window = StartWindow(dialogs);
@@ -592,11 +593,53 @@ class ModelRunTest : public QObject, protected WindowTest {
     management.SetCell(2, 1, "100");
     dialogs.Clear();
     window->PageControl1->setCurrentWidget(window->TabSheetResults);
-    QCOMPARE(dialogs.messages,
-             QStringList({" cohort 1: biomass of branches nan of year 1996 is not finite"}));
+    QCOMPARE(dialogs.messages, QStringList({" cohort 1, year 1996: stem volume of the stand 0 plus "
+                                            "Kgr 1e-307 is too small for a finite growth rate"}));
     QCOMPARE(window->PageControl1->currentWidget(), window->TabSheetInputs);
     const standsim::BIOVEC& after = window->SiteRecord().Cohort(0).Biomass[2000];
     for (int i = 0; i < standsim::kCompartments; ++i) QCOMPARE(after.v[i], before.v[i]);
+  }
+
+  // Branch factors within their range that about double from age 10 to 20:
+  // the spline carries them below zero at the first ages, GROWTH refuses the
+  // negative biomass of the planting year, and the window shows its message
+  // and keeps the results of the last run.
+  void aNegativeBiomassIsShownAndTheLastResultsStay() {
+    RecordingDialogs dialogs;
+    auto window = StartWindow(dialogs);
+    QVERIFY(ShowWindow(*window));
+    EnterEvenAgedCohort(*window, dialogs, qsm_);
+    ClickTab(*window->PageControl1, window->TabSheetResults);
+    QVERIFY(!Paint(*window).isNull());
+    QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join("; ")));
+    const CCohort& cohort = window->SiteRecord().Cohort(0);
+    const std::vector<standsim::BIOVEC> before(cohort.Biomass.begin(), cohort.Biomass.end());
+    QVERIFY(before[2001].v[standsim::BR] > 0.0);
+
+    ClickTab(*window->PageControl1, window->TabSheetInputs);
+    Paint(*window);
+    dialogs.modal = [](QDialog& dialog) {
+      StringGrid& factors = *static_cast<TFormBiomassData&>(dialog).StringGridBAF;
+      for (int col = 1; col <= kBafColumns; ++col)
+        factors.SetCell(col, 1, col == 1 ? "0.3" : "0.7");
+      return true;
+    };
+    QTest::mouseClick(window->Button1, Qt::LeftButton);
+    QCOMPARE(cohort.BiomassData.BAF[standsim::BR][0], 0.3);
+    QCOMPARE(cohort.BiomassData.BAF[standsim::BR][1], 0.7);
+    dialogs.Clear();
+    ClickTab(*window->PageControl1, window->TabSheetResults);
+    QVERIFY(!Paint(*window).isNull());
+    QCOMPARE(dialogs.messages.size(), 1);
+    const QRegularExpression refusal(
+        "^ cohort 1: biomass of branches -\\d+\\.\\d+ of year 2000 is negative, expansion "
+        "factor below 0 at age 2$");
+    QVERIFY2(refusal.match(dialogs.messages[0]).hasMatch(), qPrintable(dialogs.messages[0]));
+    QCOMPARE(window->PageControl1->currentWidget(), window->TabSheetInputs);
+    for (int y = 1990; y <= 2050; ++y) {
+      for (int i = 0; i < standsim::kCompartments; ++i)
+        QCOMPARE(cohort.Biomass[y].v[i], before[static_cast<std::size_t>(y)].v[i]);
+    }
   }
 
   void validationMessagesStopTheRun() {

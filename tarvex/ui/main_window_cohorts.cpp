@@ -83,7 +83,8 @@ CohortEdits TForm1::ShownCohortEdits() const {
       }
     }
   }
-  shown.Cai = CurveFromGrid();
+  // A natural stand keeps its curve, which its hidden grid shows.
+  if (!NaturalForest()) shown.Cai = CurveFromGrid();
   shown.ForMan = ManagementFromGrid();
   return shown;
 }
@@ -147,12 +148,11 @@ void TForm1::StoreCohortInputs(bool strict) {
       standValues(cohort) = standValues(taken);
     }
   }
-  // A grid that cannot be committed stops the command that asked for it;
-  // empty grids are refused only where the model needs them. So does a
-  // growth grid that this command's click took the focus from with a value
-  // refused: the red text alone would go with the cohort or the page.
-  if (!UnseenGrowthRefusal.empty()) throw TarvexError(std::exchange(UnseenGrowthRefusal, {}));
+  // A grid that cannot be committed stops the command that asked for it
+  // with its refusal, also when this command's click has just taken the
+  // focus from it; empty grids are refused only where the model needs them.
   SaveGrowth(strict);
+  PendingManagementRefusal.clear();
   SaveManActions(strict);
 }
 
@@ -269,7 +269,9 @@ void TForm1::RadioGroupManTypeClick() {
   } else {
     ComboBox1->addItems({ActionName(standsim::ACT_PLANTING), ActionName(standsim::ACT_THINNING),
                          ActionName(standsim::ACT_CLEARCUT)});
-    SetManPlant();
+    // An even-aged stand starts from its planting; a first row that holds
+    // an action keeps it.
+    if (StringGridManagement->Cell(1, 1).isEmpty()) SetManPlant();
   }
 }
 

@@ -233,11 +233,38 @@ inline void TypeIntoCell(StringGrid& grid, int col, int row, const QString& text
   QTest::keyClick(editor, Qt::Key_Return);
 }
 
-// Chooses TEXT in the open list of BOX, as a click on the item does.
+// Clicks the data cell (COL, ROW) of GRID, scrolled into view first; a
+// cell of a choice column opens its list.
+inline void ClickCell(StringGrid& grid, int col, int row) {
+  grid.scrollTo(grid.model()->index(row - 1, col));
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(col, row).center());
+}
+
+// Types KEYS as a person does: each key goes to the widget that has the
+// focus when it is pressed. "\t" is the Tab key, "\n" the Return key.
+inline void TypeKeys(const QString& keys) {
+  for (const QChar key : keys) {
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY2(focus != nullptr, "no widget has the focus");
+    if (key == '\t') {
+      QTest::keyClick(focus, Qt::Key_Tab);
+    } else if (key == '\n') {
+      QTest::keyClick(focus, Qt::Key_Return);
+    } else {
+      QTest::keyClick(focus, key.toLatin1());
+    }
+  }
+}
+
+// Chooses TEXT in the open list of BOX, as a click on the item does. The
+// window of BOX is active again afterwards, as a window manager makes it
+// when the list closes (the offscreen platform may leave none active).
 inline void ChooseInList(QComboBox& box, const QString& text) {
   box.showPopup();
   box.view()->setCurrentIndex(box.model()->index(box.findText(text), 0));
   QTest::keyClick(box.view(), Qt::Key_Return);
+  box.window()->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(box.window()));
 }
 
 // Clicks the tab of PAGE in TABS.

@@ -25,67 +25,6 @@ using namespace tarvex::testing;
 
 namespace {
 
-// Replaces the text of EDIT by TEXT, typed.
-void TypeInto(QLineEdit& edit, const QString& text) {
-  edit.setFocus();
-  edit.selectAll();
-  QTest::keyClick(&edit, Qt::Key_Delete);
-  QTest::keyClicks(&edit, text);
-}
-
-// Clicks the box of a check box or radio button, which may be far narrower
-// than the widget.
-void ClickBox(QAbstractButton* button) {
-  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-}
-
-void ClickItem(RadioGroup& group, const QString& item) {
-  for (QRadioButton* button : group.findChildren<QRadioButton*>()) {
-    if (button->text() == item) ClickBox(button);
-  }
-}
-
-QStringList GridRows(const StringGrid& grid, int rows) {
-  QStringList texts;
-  for (int r = 1; r <= rows; ++r) {
-    QStringList cells;
-    for (int c = 0; c < grid.ColCount(); ++c) cells << grid.Cell(c, r);
-    texts << cells.join(',');
-  }
-  return texts;
-}
-
-// Chooses ACTION from the list that a click on the action cell of ROW opens.
-void ChooseAction(TForm1& window, int row, const QString& action) {
-  StringGrid& grid = *window.StringGridManagement;
-  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(1, row).center());
-  ChooseInList(*window.ComboBox1, action);
-}
-
-// What a user types for an even-aged cohort of SPECIES on the shown window:
-// the QSM file and region when given, the species chosen from its list
-// (its biomass defaults taken), the growth points and the year of the
-// planting that the first management row holds.
-void EnterCohort(TForm1& window, RecordingDialogs& dialogs, const QString& species,
-                 const QStringList& growth, const QString& plantingYear) {
-  ClickTab(*window.PageControl1, window.TabSheetInputs);
-  ChooseInList(*window.ComboBoxSpecies, species);
-  for (int i = 0; i < growth.size(); ++i) {
-    const QStringList point = growth[i].split(',');
-    TypeIntoCell(*window.StringGridStemGrowth, 0, i + 1, point[0]);
-    TypeIntoCell(*window.StringGridStemGrowth, 1, i + 1, point[1]);
-  }
-  ChooseAction(window, 1, "Planting");
-  TypeIntoCell(*window.StringGridManagement, 0, 1, plantingYear);
-  dialogs.Clear();
-}
-
-void EnterSite(TForm1& window, const std::string& qsm) {
-  ClickTab(*window.PageControl1, window.TabSheetSiteInputs);
-  TypeInto(*window.EditQsmpFileName, QString::fromStdString(qsm));
-  TypeInto(*window.ComboBoxRegions->lineEdit(), "Boreal");
-}
-
 std::string TextOf(const CSite& site) { return ScenarioText(site, "scenario"); }
 
 }  // namespace

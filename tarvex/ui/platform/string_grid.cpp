@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -88,6 +89,25 @@ class ChoiceDelegate : public QStyledItemDelegate {
                         const QModelIndex& /*index*/) const override {
     if (list_->parentWidget() != parent) list_->setParent(parent);
     return list_;
+  }
+
+  // A letter or digit typed chooses the first item that starts with it;
+  // keys of another kind go to the list as usual.
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (object == list_ && event->type() == QEvent::KeyPress) {
+      const QString text = static_cast<QKeyEvent*>(event)->text();
+      if (!text.isEmpty() && text.front().isLetterOrNumber()) {
+        for (int i = 0; i < list_->count(); ++i) {
+          if (!list_->itemText(i).startsWith(text, Qt::CaseInsensitive)) continue;
+          list_->setCurrentIndex(i);
+          emit commitData(list_);
+          emit closeEditor(list_);
+          break;
+        }
+        return true;
+      }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
   }
 
   // The list is kept for the next cell.

@@ -164,6 +164,25 @@ class GridTypingTest : public QObject, protected WindowTest {
     if (growth) QCOMPARE(w.ChartStemGrowth->Count(), 8);  // from age 0
   }
 
+  // A cohort shown after one whose grids were scrolled down shows its grids
+  // from row 1, and that row is the current one.
+  void aCohortShownStartsItsGridsAtRowOne() {
+    TForm1& w = *window_;
+    OpenExample();
+    for (StringGrid* grid : {w.StringGridStemGrowth, w.StringGridManagement}) {
+      ClickCell(*grid, 0, 30);
+      QVERIFY(TopRow(*grid) > 3);
+    }
+    QTest::mouseClick(w.ButtonNextCohort, Qt::LeftButton);
+    QVERIFY(!Paint(w).isNull());
+    QCOMPARE(w.CurrentCohortIndex(), 1);
+    for (const StringGrid* grid : {w.StringGridStemGrowth, w.StringGridManagement}) {
+      QCOMPARE(TopRow(*grid), 1);
+      QCOMPARE(grid->currentRow() + 1, 1);
+      QCOMPARE(grid->Cell(0, 1), grid == w.StringGridStemGrowth ? QString("10") : QString("2000"));
+    }
+  }
+
   // The list of a removal cell opened and left open, then a command that
   // shows another cohort or an empty one: the list goes, the grid shows what
   // the record of the cohort shown holds, and a removal cell of the empty

@@ -455,10 +455,9 @@ class GridsTest : public QObject, protected WindowTest {
     QCOMPARE(grid.selectedItems(), QList<QTableWidgetItem*>({grid.currentItem()}));
   }
 
-  // The last point and the last action are taken back, after a commit of
-  // the grid as it stands; the grid and its chart show what is left, and an
-  // even-aged cohort left without action its planting row.
-  void theLastEntriesAreTakenBack() {
+  // The last point is taken back, after a commit of the grid as it stands;
+  // the grid and its chart show what is left.
+  void theLastPointIsTakenBack() {
     StringGrid& growth = *window_->StringGridStemGrowth;
     growth.SetCell(0, 1, "10");
     growth.SetCell(1, 1, "2");
@@ -475,7 +474,12 @@ class GridsTest : public QObject, protected WindowTest {
     QCOMPARE(curve.NrDataGrowth, 0);
     QCOMPARE(Row(growth, 1), QStringList({"", ""}));
     QCOMPARE(window_->ChartStemGrowth->Count(), 0);
+  }
 
+  // The last action is taken back, after a commit of the grid as it
+  // stands; the grid and its chart show what is left, and an even-aged
+  // cohort left without action its planting row.
+  void theLastActionIsTakenBack() {
     StringGrid& management = *window_->StringGridManagement;
     window_->SetManPlant();
     management.SetCell(0, 1, "2000");

@@ -69,8 +69,8 @@ class StringGrid : public QTableWidget {
  signals:
   // A data cell became the current cell; the previous one is given too.
   void CellSelected(int col, int row, int previousCol, int previousRow);
-  // The keyboard focus went from the grid, its cell editor or a widget
-  // placed over it to another widget of the same window. A message box or
+  // The keyboard focus went from the grid or its cell editor (a choice
+  // column's list too) to another widget of the same window. A message box or
   // another window taking the focus does not count.
   void Exited();
   // An item of a choice column's list went into the cell (COL, ROW), whose
@@ -87,8 +87,8 @@ class StringGrid : public QTableWidget {
 
  private:
   friend class ChoiceDelegate;
-  // W is the grid or lies on it (a cell editor, a list placed over a cell
-  // and that list's pop-up).
+  // W is the grid or lies on it (a cell editor, a choice column's list and
+  // that list's pop-up).
   bool Holds(const QWidget* w) const;
   void FocusChanged(QWidget* old, QWidget* now);
   bool CanChoose(const QModelIndex& index) const;

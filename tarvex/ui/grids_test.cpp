@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QtTest>
+#include <cmath>
 #include <cstring>
 
 #include "tarvex/data/tarvex_error.h"
@@ -124,6 +125,8 @@ class GridsTest : public QObject, protected WindowTest {
     // Six decimals hold it as 500.
     QTest::newRow("the top with a seventh decimal") << "4999"
                                                     << "500.0000004" << -1 << " ";
+    QTest::newRow("a negative value six decimals hold as 0") << "4999"
+                                                             << "-0.0000004" << -1 << " ";
   }
   void aGrowthRowThatCannotBeStoredIsReported() {
     QFETCH(QString, age);
@@ -140,10 +143,12 @@ class GridsTest : public QObject, protected WindowTest {
     QCOMPARE(window_->LabelDupEntry->text(), message);
     const CCai& curve = window_->SiteRecord().Cohort(0).Cai;
     if (refusedCol < 0) {
+      const QString stored = increment.startsWith('-') ? "0" : "500";
       QCOMPARE(curve.NrDataGrowth, 2);
       QCOMPARE(curve.Points[1].AGE, 4999);
-      QCOMPARE(curve.Points[1].INC, 500.0);
-      QCOMPARE(Row(grid, 2), QStringList({"4999", "500"}));
+      QCOMPARE(curve.Points[1].INC, stored.toDouble());
+      QVERIFY(!std::signbit(curve.Points[1].INC));
+      QCOMPARE(Row(grid, 2), QStringList({"4999", stored}));
     } else {
       QCOMPARE(curve.NrDataGrowth, 1);
       QCOMPARE(Row(grid, 1), QStringList({"10", "2"}));

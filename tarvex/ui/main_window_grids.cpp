@@ -72,11 +72,12 @@ void Refuse(const MaybeProblem& problem, int col, int row) {
 }
 
 // The real number of a cell as a Tarvex file keeps it (six decimals); 0 for
-// an empty cell.
+// an empty cell, and for a negative value that six decimals hold as 0.
 double NumberIn(const StringGrid& grid, int col, int row) {
   const QString text = grid.Cell(col, row);
   if (text.isEmpty()) return 0.0;
-  return AtFileDecimals(FromCell(grid, col, row, [&] { return ParseDouble(text.toStdString()); }));
+  return AtFileDecimals(FromCell(grid, col, row, [&] { return ParseDouble(text.toStdString()); })) +
+         0.0;
 }
 
 int IntegerIn(const StringGrid& grid, int col, int row) {

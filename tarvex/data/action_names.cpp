@@ -15,11 +15,14 @@ const char* ActionName(int type) {
   }
 }
 
-standsim::ActionType ActionOfName(std::string_view name) {
+std::optional<standsim::ActionType> ActionOfName(std::string_view name) {
   if (name.empty()) return standsim::ACT_NONE;
-  if (name == ActionName(standsim::ACT_CLEARCUT)) return standsim::ACT_CLEARCUT;
-  if (name == ActionName(standsim::ACT_PLANTING)) return standsim::ACT_PLANTING;
-  return standsim::ACT_THINNING;
+  for (const standsim::ActionType type :
+       {standsim::ACT_THINNING, standsim::ACT_CLEARCUT, standsim::ACT_PLANTING}) {
+    if (name == ActionName(type)) return type;
+  }
+  if (name == ActionName(standsim::ACT_NONE)) return standsim::ACT_THINNING;
+  return std::nullopt;
 }
 
 }  // namespace tarvex

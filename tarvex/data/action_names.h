@@ -2,6 +2,7 @@
 // The names of the management actions, as the management grid and its
 // drop-down list show them.
 
+#include <optional>
 #include <string_view>
 
 #include "standsim/engine/growth_records.h"
@@ -12,8 +13,10 @@ namespace tarvex {
 // other type (a row that held only a year).
 const char* ActionName(int type);
 
-// The type of an action named NAME: none for an empty name, a clearcut or a
-// planting for their names, a thinning for any other text.
-standsim::ActionType ActionOfName(std::string_view name);
+// The type of an action named NAME: none for an empty name (a row that
+// holds only a year), a thinning, clearcut or planting for their names, a
+// thinning for "Unknown" (what a row that held only a year shows); no type
+// for any other text.
+std::optional<standsim::ActionType> ActionOfName(std::string_view name);
 
 }  // namespace tarvex

@@ -16,13 +16,15 @@ TEST(ActionNames, EachActionReadsBackFromItsName) {
   }
 }
 
-// A grid cell holds any text: only the exact names of a clearcut and a
-// planting count as those, an empty cell as no action, any other text as a
-// thinning; a type without a name is shown as "Unknown".
+// An empty cell is no action, and "Unknown" (what a row that held only a
+// year shows) a thinning; any other text, such as a typo or another case,
+// names no action. A type without a name is shown as "Unknown".
 TEST(ActionNames, OtherTextsAndTypes) {
   EXPECT_EQ(ActionOfName(""), ACT_NONE);
-  EXPECT_EQ(ActionOfName("planting"), ACT_THINNING);
   EXPECT_EQ(ActionOfName("Unknown"), ACT_THINNING);
+  for (const char* text : {"planting", "7", "Thinning ", "50"}) {
+    EXPECT_EQ(ActionOfName(text), std::nullopt) << text;
+  }
   EXPECT_STREQ(ActionName(ACT_NONE), "Unknown");
   EXPECT_STREQ(ActionName(7), "Unknown");
 }

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QtTest>
+#include <cmath>
 #include <cstring>
 
 #include "tarvex/data/tarvex_error.h"
@@ -54,16 +55,24 @@ class GridsTest : public QObject, protected WindowTest {
   }
   void cleanup() { window_.reset(); }
 
-  void aDuplicateAgeStopsTheCommit() {
+  // Rows (10, 2.5) and (20, ) stored; a third row that repeats the first or
+  // the last age is refused: the record keeps the two points, the grid
+  // keeps the rows as typed, and the repeated age is the current cell.
+  void aRepeatedAgeStopsTheCommit_data() {
+    QTest::addColumn<QString>("repeated");
+    QTest::newRow("the first age") << "10";
+    QTest::newRow("the last age") << "20";
+  }
+  void aRepeatedAgeStopsTheCommit() {
+    QFETCH(QString, repeated);
     StringGrid& grid = *window_->StringGridStemGrowth;
     grid.SetCell(0, 1, "10");
     grid.SetCell(1, 1, "2.5");
     grid.SetCell(0, 2, "20");
     window_->FillGrowthArray();
-    grid.SetCell(0, 3, "10");
+    grid.SetCell(0, 3, repeated);
     grid.SetCell(1, 3, "4");
     window_->FillGrowthArray();
-    // The record keeps the last curve that could be stored whole.
     const CCai& curve = window_->SiteRecord().Cohort(0).Cai;
     QCOMPARE(curve.NrDataGrowth, 2);
     QCOMPARE(curve.Points[0].AGE, 10);
@@ -71,30 +80,37 @@ class GridsTest : public QObject, protected WindowTest {
     QCOMPARE(curve.Points[1].AGE, 20);
     QCOMPARE(curve.Points[1].INC, 0.0);
     QCOMPARE(window_->LabelDupEntry->text(), QString("Error: Duplicate entry"));
-    // The grid shows what the cohort holds, the refused cell current for the correction.
     QCOMPARE(Row(grid, 2), QStringList({"20", "0"}));
-    QCOMPARE(Row(grid, 3), QStringList({"", ""}));
+    QCOMPARE(Row(grid, 3), QStringList({repeated, "4"}));
     QCOMPARE(grid.currentRow() + 1, 3);
     QCOMPARE(grid.currentColumn(), 0);
   }
 
   // A row of the growth grid below a stored point: a text that is no
   // number, or an age or growth out of its range, is reported in the red
-  // text of the grid, the cohort keeps its curve, and the grid shows it
-  // again with the refused cell current; the top of each range is taken.
+  // text of the grid (a conversion error names the cell), the cohort keeps
+  // its curve, and the grid keeps the row as typed with the refused cell
+  // current; the top of each range is taken.
   void aGrowthRowThatCannotBeStoredIsReported_data() {
     QTest::addColumn<QString>("age");
     QTest::addColumn<QString>("increment");
     QTest::addColumn<int>("refusedCol");  // -1 when taken
     QTest::addColumn<QString>("message");
     QTest::newRow("age") << "ten"
-                         << "" << 0 << "\"ten\" is not a valid integer";
+                         << "" << 0
+                         << "Growth grid, row 2, \"Age\": \"ten\" is not a valid integer";
+    QTest::newRow("decimal comma")
+        << "30"
+        << "2,5" << 1
+        << "Growth grid, row 2, \"Growth (m3/ha/yr)\": \"2,5\" is not a valid number; the "
+           "decimal separator is \".\"";
     QTest::newRow("negative increment")
         << "30"
         << "-2" << 1 << "Error: the increment at age 30 is outside 0..500 m3/ha/yr (-2)";
     QTest::newRow("increment just above")
         << "30"
-        << "500.001" << 1 << "Error: the increment at age 30 is outside 0..500 m3/ha/yr (500.001)";
+        << "500.000001" << 1
+        << "Error: the increment at age 30 is outside 0..500 m3/ha/yr (500.000001)";
     QTest::newRow("increment 1e6")
         << "30"
         << "1e6" << 1 << "Error: the increment at age 30 is outside 0..500 m3/ha/yr (1e+06)";
@@ -106,6 +122,11 @@ class GridsTest : public QObject, protected WindowTest {
         << "3" << 0 << "Error: the age of a growth point is outside 0..4999 years (10000)";
     QTest::newRow("the tops") << "4999"
                               << "500" << -1 << " ";
+    // Six decimals hold it as 500.
+    QTest::newRow("the top with a seventh decimal") << "4999"
+                                                    << "500.0000004" << -1 << " ";
+    QTest::newRow("a negative value six decimals hold as 0") << "4999"
+                                                             << "-0.0000004" << -1 << " ";
   }
   void aGrowthRowThatCannotBeStoredIsReported() {
     QFETCH(QString, age);
@@ -122,14 +143,16 @@ class GridsTest : public QObject, protected WindowTest {
     QCOMPARE(window_->LabelDupEntry->text(), message);
     const CCai& curve = window_->SiteRecord().Cohort(0).Cai;
     if (refusedCol < 0) {
+      const QString stored = increment.startsWith('-') ? "0" : "500";
       QCOMPARE(curve.NrDataGrowth, 2);
       QCOMPARE(curve.Points[1].AGE, 4999);
-      QCOMPARE(curve.Points[1].INC, 500.0);
-      QCOMPARE(Row(grid, 2), QStringList({"4999", "500"}));
+      QCOMPARE(curve.Points[1].INC, stored.toDouble());
+      QVERIFY(!std::signbit(curve.Points[1].INC));
+      QCOMPARE(Row(grid, 2), QStringList({"4999", stored}));
     } else {
       QCOMPARE(curve.NrDataGrowth, 1);
       QCOMPARE(Row(grid, 1), QStringList({"10", "2"}));
-      QCOMPARE(Row(grid, 2), QStringList({"", ""}));
+      QCOMPARE(Row(grid, 2), QStringList({age, increment}));
       QCOMPARE(grid.currentRow() + 1, 2);
       QCOMPARE(grid.currentColumn(), refusedCol);
     }
@@ -155,11 +178,16 @@ class GridsTest : public QObject, protected WindowTest {
     QVERIFY(!window_->IsScenarioSaved());
   }
 
-  void aNaturalStandKeepsNoCurve() {
+  // The natural model does not use the curve: the cohort keeps it, and the
+  // hidden grid is not taken.
+  void aNaturalStandKeepsItsCurve() {
+    CCai& curve = window_->SiteRecord().Cohort(0).Cai;
+    curve.AddPoint(30, 5.0);
     window_->RadioGroupManType->SetItemIndex(1);
-    window_->StringGridStemGrowth->SetCell(0, 1, "30");
+    window_->StringGridStemGrowth->SetCell(0, 1, "40");
     window_->SaveGrowth(true);
-    QCOMPARE(window_->SiteRecord().Cohort(0).Cai.NrDataGrowth, 0);
+    QCOMPARE(curve.NrDataGrowth, 1);
+    QCOMPARE(curve.Points[0].AGE, 30);
     window_->SaveManActions(true);  // natural stands need no management
   }
 
@@ -242,11 +270,12 @@ class GridsTest : public QObject, protected WindowTest {
   }
 
   // A thinning of 20 % in 2010 stored, then its year or percentage changed
-  // to a value out of its range: the commit is refused, the cohort keeps
-  // the thinning, and the grid shows it again with the refused cell current;
-  // the top of each range is taken. A cohort just inserted holds no action
-  // yet: its first row, a thinning of 150 % in 2030 typed over the planting
-  // row, is refused when the grid is left, and the planting row is back.
+  // to a value out of its range or to a text that is no number: the commit
+  // is refused, the cohort keeps the thinning, and the grid keeps the row as
+  // typed with the refused cell current; the top of each range is taken. A
+  // cohort just inserted holds no action yet: its first row, a thinning of
+  // 150 % in 2030 typed over the planting row, is refused once when the
+  // grid is left, and stays as typed.
   void aManagementCellOutOfItsRangeStopsTheCommit_data() {
     QTest::addColumn<bool>("inserted");
     QTest::addColumn<int>("col");
@@ -259,11 +288,18 @@ class GridsTest : public QObject, protected WindowTest {
     QTest::newRow("year 1000000") << false << 0 << "1000000" << year.arg(1000000);
     QTest::newRow("year at the top") << false << 0 << "4999"
                                      << "";
-    QTest::newRow("percentage just above") << false << 2 << "100.001" << percentage;
+    QTest::newRow("year no integer")
+        << false << 0 << "20x0"
+        << "Management grid, row 1, \"Year\": \"20x0\" is not a valid integer";
+    QTest::newRow("percentage just above") << false << 2 << "100.000001" << percentage;
     QTest::newRow("percentage 120") << false << 2 << "120" << percentage;
     QTest::newRow("percentage 1e300") << false << 2 << "1e300" << percentage;
     QTest::newRow("percentage at the top") << false << 2 << "100"
                                            << "";
+    QTest::newRow("percentage with a decimal comma")
+        << false << 2 << "2,5"
+        << "Management grid, row 1, \"Percentage\": \"2,5\" is not a valid number; the decimal "
+           "separator is \".\"";
     QTest::newRow("first action of an inserted cohort") << true << 2 << "150" << percentage;
   }
   void aManagementCellOutOfItsRangeStopsTheCommit() {
@@ -283,9 +319,11 @@ class GridsTest : public QObject, protected WindowTest {
       grid.SetCell(col, 1, text);
       dialogs_.Clear();
       window_->ComboBoxSpecies->setFocus();
-      QCOMPARE(dialogs_.messages, QStringList({message}));
+      QTRY_COMPARE(dialogs_.messages, QStringList({message}));
+      QTest::qWait(20);
+      QCOMPARE(dialogs_.messages.size(), 1);
       QCOMPARE(window_->SiteRecord().Cohort(1).ForMan.NrForManData, 0);
-      QCOMPARE(Row(grid, 1), QStringList({"", "Planting", "100", "-", "-", "-", "-"}));
+      QCOMPARE(Row(grid, 1), QStringList({"2030", "Thinning", "150", "-", "-", "-", "-"}));
       QCOMPARE(grid.currentRow() + 1, 1);
       QCOMPARE(grid.currentColumn(), col);
       QVERIFY(!Paint(*window_).isNull());
@@ -299,14 +337,12 @@ class GridsTest : public QObject, protected WindowTest {
     QCOMPARE(Refusal([&] { window_->FillManagementArray(); }), message);
     const standsim::MANACT& action = window_->SiteRecord().Cohort(0).ForMan.ManActions[0];
     QCOMPARE(window_->SiteRecord().Cohort(0).ForMan.NrForManData, 1);
+    QCOMPARE(grid.Cell(col, 1), text);
     if (message.isEmpty()) {
       QCOMPARE(col == 0 ? static_cast<double>(action.YEAR) : action.PERC, text.toDouble());
-      QCOMPARE(grid.Cell(col, 1), text);
     } else {
       QCOMPARE(action.YEAR, 2010);
       QCOMPARE(action.PERC, 20.0);
-      QCOMPARE(Row(grid, 1),
-               QStringList({"2010", "Thinning", "20", "Left", "Left", "Left", "Left"}));
       QCOMPARE(grid.currentRow() + 1, 1);
       QCOMPARE(grid.currentColumn(), col);
       QCOMPARE(window_->ChartManagement->Count(), 1);
@@ -319,6 +355,9 @@ class GridsTest : public QObject, protected WindowTest {
     window_->SaveManActions(false);
   }
 
+  // An action chosen in the list that a click on a "Management" cell opens
+  // goes into that cell and fills the rest of its row, which stays where it
+  // was typed; the rows around it stay as they are.
   void aChosenActionFillsItsRow_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<double>("leavesTurnover");
@@ -338,73 +377,130 @@ class GridsTest : public QObject, protected WindowTest {
     QFETCH(double, leavesTurnover);
     QFETCH(QStringList, row);
     window_->SiteRecord().Cohort(0).BiomassData.TurnOver[standsim::LV] = leavesTurnover;
-    StringGrid& grid = *window_->StringGridManagement;
-    grid.SetCell(0, 3, "2050");
-    grid.SetCell(2, 3, "30");
-    bool canSelect = true;
-    window_->StringGridManagementSelectCell(1, 3, canSelect);
-    QVERIFY(canSelect);
-    QVERIFY(!window_->ComboBox1->isHidden());
-    window_->ComboBox1->setCurrentText(action);
-    window_->ComboBox1Change();
-    QVERIFY(window_->ComboBox1->isHidden());
-    QCOMPARE(Row(grid, 1), row);  // the commit moved the only action up
-  }
-
-  void aListWritesTheRowChosenAfterTheCommitMovedIt() {
-    // Rows 1 and 3 hold actions; row 2 is empty.
+    QVERIFY(ShowManagementGrid());
     StringGrid& grid = *window_->StringGridManagement;
     grid.SetCell(0, 1, "2000");
     grid.SetCell(1, 1, "Planting");
-    grid.SetCell(0, 3, "2040");
-    grid.SetCell(1, 3, "Thinning");
-    grid.SetCell(2, 3, "15");
-    bool canSelect = true;
-    window_->StringGridManagementSelectCell(1, 2, canSelect);
-    window_->ComboBox1->setCurrentText("Clearcut");
-    window_->ComboBox1Change();
-    // The thinning moved to row 2 and is kept; the choice went to a free row.
-    QCOMPARE(Row(grid, 2), QStringList({"2040", "Thinning", "15", "Left", "Left", "Left", "Left"}));
-    QCOMPARE(grid.Cell(1, 3), QString("Clearcut"));
+    grid.SetCell(0, 3, "2050");
+    grid.SetCell(2, 3, "30");
+    ClickCell(grid, 1, 3);
+    QVERIFY(window_->ComboBox1->isVisible());
+    ChooseInList(*window_->ComboBox1, action);
+    QVERIFY(!window_->ComboBox1->isVisible());
+    QCOMPARE(Row(grid, 3), row);
+    QCOMPARE(Row(grid, 2), QStringList({"", "", "", "", "", "", ""}));
+    QCOMPARE(Row(grid, 1), QStringList({"2000", "Planting", "0", "-", "-", "-", "-"}));
+    QCOMPARE(window_->SiteRecord().Cohort(0).ForMan.NrForManData, 2);
+    QCOMPARE(grid.currentRow() + 1, 3);
+    QCOMPARE(grid.currentColumn(), 1);
   }
 
   void choosingPlantingWritesThePlantingRow() {
+    QVERIFY(ShowManagementGrid());
     StringGrid& grid = *window_->StringGridManagement;
     for (int r = 1; r <= 4; ++r) grid.SetCell(0, r, QString::number(1980 + 10 * r));
-    bool canSelect = true;
-    window_->StringGridManagementSelectCell(1, 4, canSelect);
-    window_->ComboBox1->setCurrentText("Planting");
-    window_->ComboBox1Change();
+    ClickCell(grid, 1, 4);
+    ChooseInList(*window_->ComboBox1, "Planting");
     QCOMPARE(grid.Cell(1, 4), QString("Planting"));
     QCOMPARE(Row(grid, 1), QStringList({"1990", "Planting", "100", "-", "-", "-", "-"}));
   }
 
-  void cellsThatCannotBeChosen() {
+  // The list opens on the row's own action, and a cell whose text names
+  // none of its items opens with none chosen: closed without a choice, it
+  // leaves the cell as it was.
+  void theListOpensOnTheRowsOwnAction() {
+    QVERIFY(ShowManagementGrid());
     StringGrid& grid = *window_->StringGridManagement;
-    struct Case {
-      int col, row;
-      bool selectable;
-    } cases[] = {{2, 1, false}, {2, 2, false}, {2, 3, true}, {4, 3, true}};
-    for (const Case& c : cases) {
-      window_->StringGridManagement->ClearRows();
-      grid.SetCell(0, 1, "2000");
-      grid.SetCell(1, 1, "Planting");
-      grid.SetCell(0, 2, "2050");
-      grid.SetCell(1, 2, "Clearcut");
-      grid.SetCell(0, 3, "2030");
-      grid.SetCell(1, 3, "Thinning");
-      bool canSelect = true;
-      window_->StringGridManagementSelectCell(c.col, c.row, canSelect);
-      QCOMPARE(canSelect, c.selectable);
+    grid.SetCell(0, 1, "2000");
+    grid.SetCell(1, 1, "Planting");
+    grid.SetCell(0, 2, "2030");
+    grid.SetCell(1, 2, "Thinning");
+    ClickCell(grid, 1, 2);
+    ChooseInList(*window_->ComboBox1, "Clearcut");
+    ClickCell(grid, 1, 1);
+    QCOMPARE(window_->ComboBox1->currentText(), QString("Planting"));
+    QTest::keyClick(window_->ComboBox1->view(), Qt::Key_Escape);
+    grid.SetCell(0, 3, "2040");
+    ClickCell(grid, 1, 3);  // the commit shows the year-only row as "Unknown"
+    QCOMPARE(grid.Cell(1, 3), QString("Unknown"));
+    QCOMPARE(window_->ComboBox1->currentIndex(), -1);
+    QTest::keyClick(window_->ComboBox1->view(), Qt::Key_Escape);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!window_->ComboBox1->isVisible());
+    QCOMPARE(grid.Cell(1, 3), QString("Unknown"));
+  }
+
+  // A percentage of a planting or a clearcut and the removal flags of a row
+  // without action cannot be chosen: a click on one leaves the current
+  // cell, and Tab moves past it.
+  void cellsThatCannotBeChosen() {
+    QVERIFY(ShowManagementGrid());
+    StringGrid& grid = *window_->StringGridManagement;
+    const QStringList rows[] = {
+        {"2000", "Planting"}, {"2050", "Clearcut"}, {"2030", "Thinning"}, {"2040", ""}};
+    for (int r = 0; r < 4; ++r) {
+      for (int c = 0; c < 2; ++c) grid.SetCell(c, r + 1, rows[r][c]);
     }
-    // A removal cell of a row without action: refused before any commit.
-    window_->StringGridManagement->ClearRows();
-    grid.SetCell(0, 1, "2040");
-    bool canSelect = true;
-    window_->StringGridManagementSelectCell(3, 1, canSelect);
-    QVERIFY(!canSelect);
-    QCOMPARE(grid.Cell(1, 1), QString());  // a commit would show "Unknown"
-    QVERIFY(window_->ComboBox2->isHidden());
+    const struct {
+      int col, row;
+      bool choosable;
+    } cases[] = {{2, 1, false}, {2, 2, false}, {2, 3, true}, {4, 3, true},
+                 {3, 4, false}, {6, 4, false}, {2, 4, true}, {0, 4, true}};
+    for (const auto& c : cases) {
+      QVERIFY2(window_->ManagementCellCanBeChosen(c.col, c.row) == c.choosable,
+               qPrintable(QString("(%1, %2)").arg(c.col).arg(c.row)));
+    }
+    ClickCell(grid, 0, 2);
+    ClickCell(grid, 2, 2);
+    QCOMPARE(grid.currentRow() + 1, 2);
+    QCOMPARE(grid.currentColumn(), 0);
+    QVERIFY(!Paint(*window_).isNull());
+    TypeKeys("\t\t");
+    QCOMPARE(grid.currentColumn(), 3);
+    QCOMPARE(grid.selectedItems(), QList<QTableWidgetItem*>({grid.currentItem()}));
+  }
+
+  // The last point is taken back, after a commit of the grid as it stands;
+  // the grid and its chart show what is left.
+  void theLastPointIsTakenBack() {
+    StringGrid& growth = *window_->StringGridStemGrowth;
+    growth.SetCell(0, 1, "10");
+    growth.SetCell(1, 1, "2");
+    growth.SetCell(0, 2, "20");
+    growth.SetCell(1, 2, "4");
+    window_->SpeedButtonDelLastGrowthClick();
+    const CCai& curve = window_->SiteRecord().Cohort(0).Cai;
+    QCOMPARE(curve.NrDataGrowth, 1);
+    QCOMPARE(Row(growth, 1), QStringList({"10", "2"}));
+    QCOMPARE(Row(growth, 2), QStringList({"", ""}));
+    QCOMPARE(window_->ChartStemGrowth->Point(1), QPointF(10, 2));
+    window_->SpeedButtonDelLastGrowthClick();
+    window_->SpeedButtonDelLastGrowthClick();  // nothing left to take back
+    QCOMPARE(curve.NrDataGrowth, 0);
+    QCOMPARE(Row(growth, 1), QStringList({"", ""}));
+    QCOMPARE(window_->ChartStemGrowth->Count(), 0);
+  }
+
+  // The last action is taken back, after a commit of the grid as it
+  // stands; the grid and its chart show what is left, and an even-aged
+  // cohort left without action its planting row.
+  void theLastActionIsTakenBack() {
+    StringGrid& management = *window_->StringGridManagement;
+    window_->SetManPlant();
+    management.SetCell(0, 1, "2000");
+    management.SetCell(0, 2, "2030");
+    management.SetCell(1, 2, "Thinning");
+    management.SetCell(2, 2, "20");
+    window_->SpeedButtonDelLastManActionClick();
+    const CForMan& actions = window_->SiteRecord().Cohort(0).ForMan;
+    QCOMPARE(actions.NrForManData, 1);
+    QCOMPARE(Row(management, 1), QStringList({"2000", "Planting", "100", "-", "-", "-", "-"}));
+    QCOMPARE(Row(management, 2), QStringList({"", "", "", "", "", "", ""}));
+    window_->SpeedButtonDelLastManActionClick();
+    window_->SpeedButtonDelLastManActionClick();
+    QCOMPARE(actions.NrForManData, 0);
+    QCOMPARE(Row(management, 1), QStringList({"", "Planting", "100", "-", "-", "-", "-"}));
+    QCOMPARE(window_->ChartManagement->Count(), 0);
   }
 
   void defaultSchedules_data() {
@@ -471,6 +567,38 @@ class GridsTest : public QObject, protected WindowTest {
     QCOMPARE(window_->SiteRecord().Cohort(0).ForMan.NrForManData, 0);
   }
 
+  // The tick shows that the cohort holds its species' default schedule: a
+  // change by hand of a percentage, a year, an action or a flag, or a row
+  // whose year is deleted, clears it at the commit; changed back, the
+  // cohort holds the schedule again and the tick is back.
+  void theDefaultManagementTickFollowsTheSchedule_data() {
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("percentage") << 2 << "25";
+    QTest::newRow("year") << 0 << "2011";
+    QTest::newRow("action") << 1 << "Clearcut";
+    QTest::newRow("flag") << 3 << "Left";
+    QTest::newRow("deleted row") << 0 << "";
+  }
+  void theDefaultManagementTickFollowsTheSchedule() {
+    QFETCH(int, col);
+    QFETCH(QString, text);
+    ReadDeposition("period 1990 2050\nNOx_dep 0.5\n");
+    window_->SiteRecord().Cohort(0).SpeciesName = "Picea abies";
+    window_->CheckBoxDefManagement->setChecked(true);
+    dialogs_.answers = {true};
+    window_->CheckBoxDefManagementClick();
+    StringGrid& grid = *window_->StringGridManagement;
+    QCOMPARE(grid.Cell(0, 2), QString("2010"));
+    const QString before = grid.Cell(col, 2);
+    grid.SetCell(col, 2, text);
+    window_->FillManagementArray();
+    QVERIFY(!window_->CheckBoxDefManagement->isChecked());
+    grid.SetCell(col, 2, before);
+    window_->FillManagementArray();
+    QVERIFY(window_->CheckBoxDefManagement->isChecked());
+  }
+
   // A natural stand thinned every 20 years: a schedule of more actions than
   // a cohort holds is refused whole, one that just fits is shown whole, and
   // after a commit of the grid the record holds what the grid showed.
@@ -515,6 +643,11 @@ class GridsTest : public QObject, protected WindowTest {
   }
 
  private:
+  // The management grid on the page shown, in the active window.
+  bool ShowManagementGrid() {
+    window_->PageControl1->setCurrentWidget(window_->TabSheetInputs);
+    return ShowActiveWindow(*window_);
+  }
   void ReadDeposition(const std::string& qsmText) {
     const std::string qsm = folder_->write("site.qsm", qsmText);
     window_->EditQsmpFileName->setText(QString::fromStdString(qsm));

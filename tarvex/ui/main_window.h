@@ -113,16 +113,24 @@ class TForm1 : public QMainWindow {
   void DisplayManActions();
   void ClearGridRows(StringGrid& grid);
   void SetManPlant();
-  // Commits the growth grid and shows the curve stored; a refusal is shown
-  // in red below the grid and returned (empty when the curve was stored).
-  std::string FillGrowthArray();
+  // Commits the growth grid; a refusal is shown in red below the grid.
+  void FillGrowthArray();
   void FillManagementArray();
   void StringGridStemGrowthSelectCell(int col, int row);
-  void StringGridManagementSelectCell(int col, int row, bool& canSelect);
-  void StringGridManagementTopLeftChanged();
-  void ComboBox1Change();
+  void StringGridManagementSelectCell(int col, int row);
+  // An action was chosen in the "Management" cell of ROW; a removal flag
+  // was chosen.
+  void ComboBox1Change(int row);
   void ComboBox2Change();
   void CheckBoxDefManagementClick();
+  // Whether the cell (COL, ROW) of the management grid can be chosen: the
+  // removal flags of a row with an action, the percentage of a row whose
+  // action is neither a planting nor a clearcut.
+  bool ManagementCellCanBeChosen(int col, int row) const;
+  // The last growth point and the last action of the cohort shown taken
+  // back, after a commit of their grid; bound to no control.
+  void SpeedButtonDelLastGrowthClick();
+  void SpeedButtonDelLastManActionClick();
 
   // Species and biomass parameters.
   void ComboBoxSpeciesChange();
@@ -214,8 +222,8 @@ class TForm1 : public QMainWindow {
   QLabel* LabelDupEntry;             // red refusal below the growth grid and its chart
   Chart* ChartStemGrowth;            // the growth curve beside the growth grid
   StringGrid* StringGridManagement;  // management grid: year, action, percentage, removals
-  QComboBox* ComboBox1;              // drop-down over a "Management" cell: the action
-  QComboBox* ComboBox2;              // drop-down over a removal cell: "Removed" or "Left"
+  QComboBox* ComboBox1;              // the editor of a "Management" cell: the actions
+  QComboBox* ComboBox2;              // the editor of a removal cell: "Removed" or "Left"
   Chart* ChartManagement;            // the percentages of the actions as bars, beside the grid
   QCheckBox* CheckBoxDefManagement;  // "Default Management" tick below the management grid
 
@@ -362,9 +370,19 @@ class TForm1 : public QMainWindow {
   // An even-aged cohort without management actions shows, in the cleared
   // management grid, the planting row its first action is typed into.
   void ShowPlantingRowOfEmptyCohort();
-  // The growth grid left: FillGrowthArray, and a refusal it shows in red is
-  // one the command that took the focus has not shown yet.
-  void StringGridStemGrowthExit();
+  // After a commit each row of the grid that was taken shows what the
+  // cohort holds for its age or year, in the row where it was typed, and
+  // the chart shows the record.
+  void ShowStoredGrowth();
+  void ShowStoredManagement();
+  // The charts of the cohort's curve and actions (empty without any).
+  void PlotGrowth();
+  void PlotManagement();
+  // Row ROW of the management grid shows ACTION.
+  void ShowAction(int row, const standsim::MANACT& action);
+  // The management grid left: FillManagementArray, whose refusal is shown
+  // unless the command that took the focus shows it.
+  void StringGridManagementExit();
   // The red refusal below the growth grid goes, with the cohort it was of.
   void ClearGrowthRefusal();
   // Shows the biomass dialog until an OK whose values are all taken, into
@@ -383,10 +401,6 @@ class TForm1 : public QMainWindow {
   // table's; none, after "No species defined", when its species is none.
   // (Each caller refuses a region in its own words.)
   const BiomassRecord* SpeciesDefaultsOrRefuse(SpeciesRegionIndex shown);
-  // The row of the management grid that shows, after a commit, the action
-  // of YEAR that stood in ROW before it; for a row without year the first
-  // free row from ROW on.
-  int RowAfterCommit(const QString& year, int row) const;
   void SaveChartPicture(const QString& fileName, bool metafile);
 
   UserDialogs& Dialogs;
@@ -397,19 +411,15 @@ class TForm1 : public QMainWindow {
   // none when it differs from its file from the start.
   std::optional<std::string> SavedScenario;
   bool RegionChanged = false;
-  // The refusal the growth grid showed in red when the click or key being
-  // handled took the focus from it; the command that click or key gives
-  // shows it and stops, so that a move away from the cohort does not hide
-  // it. Empty when there is none.
-  std::string UnseenGrowthRefusal;
+  // The refusal of the management grid's commit when the grid was left,
+  // until it is shown; empty when there is none.
+  std::string PendingManagementRefusal;
   standsim::Read4upEntry Read4upEntry = nullptr;
   DepositionState Deposition;
   std::unique_ptr<SpeciesRegionTable> SpeciesRegionDefaults;
   BiomassRecord BiomassWork{};
   std::unique_ptr<CSite> Site;
   int CurrentCohort = 0;
-  int ManGridRow = 0;
-  int ManGridCol = 0;
   std::string ExeFolder;
   std::string ScenarioFolder;
   std::string AppDataFolder;

@@ -11,7 +11,6 @@
 #include <optional>
 #include <string>
 #include <tuple>
-#include <utility>
 #include <vector>
 
 #include "tarvex/data/action_names.h"
@@ -83,7 +82,8 @@ CohortEdits TForm1::ShownCohortEdits() const {
       }
     }
   }
-  shown.Cai = CurveFromGrid();
+  // A natural stand keeps its curve, which its hidden grid shows.
+  if (!NaturalForest()) shown.Cai = CurveFromGrid();
   shown.ForMan = ManagementFromGrid();
   return shown;
 }
@@ -152,12 +152,11 @@ void TForm1::StoreCohortInputs(bool strict) {
       standValues(cohort) = standValues(taken);
     }
   }
-  // A grid that cannot be committed stops the command that asked for it;
-  // empty grids are refused only where the model needs them. So does a
-  // growth grid that this command's click took the focus from with a value
-  // refused: the red text alone would go with the cohort or the page.
-  if (!UnseenGrowthRefusal.empty()) throw TarvexError(std::exchange(UnseenGrowthRefusal, {}));
+  // A grid that cannot be committed stops the command that asked for it
+  // with its refusal, also when this command's click has just taken the
+  // focus from it; empty grids are refused only where the model needs them.
   SaveGrowth(strict);
+  PendingManagementRefusal.clear();
   SaveManActions(strict);
 }
 
@@ -274,7 +273,9 @@ void TForm1::RadioGroupManTypeClick() {
   } else {
     ComboBox1->addItems({ActionName(standsim::ACT_PLANTING), ActionName(standsim::ACT_THINNING),
                          ActionName(standsim::ACT_CLEARCUT)});
-    SetManPlant();
+    // An even-aged stand starts from its planting; a first row that holds
+    // an action keeps it.
+    if (StringGridManagement->Cell(1, 1).isEmpty()) SetManPlant();
   }
 }
 

@@ -1,15 +1,14 @@
 // The growth-curve and management grids of the cohort shown: each grid is an
-// editing copy of its record, committed into the cohort from the whole grid
-// and shown again from the record in stored order.
-#include <QApplication>
+// editing copy of its record, committed into the cohort whole or not at all.
+// A commit shows what was stored in the rows it came from, so that no row
+// moves under the user's cursor; a refused commit leaves the grid as typed.
+// A cohort shown starts its grids at row 1, in stored order.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QLabel>
 #include <QTimer>
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <numeric>
 #include <optional>
 #include <string>
@@ -30,13 +29,14 @@
 namespace tarvex {
 namespace {
 
+constexpr int kAgeColumn = 0;
+constexpr int kIncrementColumn = 1;
+constexpr int kYearColumn = 0;
 constexpr int kActionColumn = 1;
 constexpr int kPercentageColumn = 2;
 constexpr int kFirstRemovalColumn = 3;
 const char* const kRemoved = "Removed";
 const char* const kLeft = "Left";
-
-int ActionTypeOf(const QString& text) { return ActionOfName(text.toStdString()); }
 
 // A grid cell whose value cannot be stored: the message, and the cell.
 class RefusedCell : public TarvexError {
@@ -47,14 +47,21 @@ class RefusedCell : public TarvexError {
   int Row;
 };
 
-// The value READ takes from the cell (COL, ROW) of a grid; what READ raises
-// refuses that cell.
+// The cell (COL, ROW) of GRID as the user names it: the grid, the row
+// counted from 1 and the column's caption.
+std::string CellPlace(const StringGrid& grid, int col, int row) {
+  return grid.accessibleName().toStdString() + ", row " + FormatInt(row) + ", \"" +
+         grid.Cell(col, 0).toStdString() + "\"";
+}
+
+// The value READ takes from the cell (COL, ROW) of GRID; a text that READ
+// cannot convert refuses that cell, named before the conversion's message.
 template <typename Read>
-auto FromCell(int col, int row, Read read) {
+auto FromCell(const StringGrid& grid, int col, int row, Read read) {
   try {
     return read();
-  } catch (const TarvexError& e) {
-    throw RefusedCell(e.what(), col, row);
+  } catch (const ConversionError& e) {
+    throw RefusedCell(CellPlace(grid, col, row) + ": " + e.what(), col, row);
   }
 }
 
@@ -64,73 +71,37 @@ void Refuse(const MaybeProblem& problem, int col, int row) {
   if (problem) throw RefusedCell("Error: " + problem->reason, col, row);
 }
 
-// The record READ takes from GRID. When it refuses a cell, SHOWRECORD shows
-// the cohort's record again in the grid and the refused cell becomes the
-// current one, with the focus, for the correction; the refusal goes on.
-template <typename Read, typename ShowRecord>
-auto FromGridOrShowRecord(StringGrid& grid, Read read, ShowRecord showRecord) {
+// The real number of a cell as a Tarvex file keeps it (six decimals); 0 for
+// an empty cell, and for a negative value that six decimals hold as 0.
+double NumberIn(const StringGrid& grid, int col, int row) {
+  const QString text = grid.Cell(col, row);
+  if (text.isEmpty()) return 0.0;
+  return AtFileDecimals(FromCell(grid, col, row, [&] { return ParseDouble(text.toStdString()); })) +
+         0.0;
+}
+
+int IntegerIn(const StringGrid& grid, int col, int row) {
+  return FromCell(grid, col, row, [&] { return ParseInt(grid.Cell(col, row).toStdString()); });
+}
+
+// The record READ takes from GRID. When it refuses a cell, the grid keeps
+// what was typed, and the refused cell becomes the current, selected one,
+// with the focus, for the correction; the refusal goes on.
+template <typename Read>
+auto FromGridOrRefuse(StringGrid& grid, Read read) {
   try {
     return read();
   } catch (const RefusedCell& refused) {
-    showRecord();
     grid.SelectCellQuietly(refused.Col, refused.Row);
     grid.setFocus();
     throw;
   }
 }
 
-double NumberOrZero(const StringGrid& grid, int col, int row) {
-  const QString text = grid.Cell(col, row);
-  return text.isEmpty() ? 0.0 : FromCell(col, row, [&] { return ParseDouble(text.toStdString()); });
-}
-
-int IntegerIn(const StringGrid& grid, int col, int row) {
-  return FromCell(col, row, [&] { return ParseInt(grid.Cell(col, row).toStdString()); });
-}
-
-// Runs ACTION once the mouse button being pressed (with KEYS, also the key)
-// is up again and what its release does has been done.
-class WhenInputIsUp : public QObject {
- public:
-  WhenInputIsUp(QObject& context, bool keys, std::function<void()> action)
-      : QObject(&context), keys_(keys), action_(std::move(action)) {
-    qApp->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonRelease ||
-        (keys_ && event->type() == QEvent::KeyRelease)) {
-      qApp->removeEventFilter(this);
-      QTimer::singleShot(0, parent(), action_);
-      deleteLater();
-    }
-    return false;
-  }
-
- private:
-  bool keys_;
-  std::function<void()> action_;
-};
-
-// Places LIST over the data cell (COL, ROW) of GRID and opens it.
-void OpenCellList(QComboBox& list, const StringGrid& grid, int col, int row) {
-  const QRect cell = grid.CellRect(col, row);
-  list.setGeometry(cell.left() + 1, cell.top() + 1, grid.columnWidth(col),
-                   list.sizeHint().height());
-  list.show();
-  list.setFocus();
-  list.raise();
-  if (QGuiApplication::mouseButtons() == Qt::NoButton) {
-    list.showPopup();
-  } else {
-    // A drop-down opened while the button that chose the cell is still down
-    // takes its release as the choice of the item under the pointer, and
-    // closes at once.
-    new WhenInputIsUp(list, false, [list = &list] {
-      if (list->isVisible()) list->showPopup();
-    });
-  }
+// The action type a "Management" cell names; none for a text that names no
+// action.
+std::optional<standsim::ActionType> ActionIn(const StringGrid& grid, int row) {
+  return ActionOfName(grid.Cell(kActionColumn, row).toStdString());
 }
 
 }  // namespace
@@ -140,73 +111,77 @@ void TForm1::ClearGridRows(StringGrid& grid) { grid.ClearRows(); }
 CCai TForm1::CurveFromGrid() const {
   const StringGrid& grid = *StringGridStemGrowth;
   CCai curve;
-  if (NaturalForest()) return curve;
   for (int r = 1; r < grid.RowCount(); ++r) {
-    if (grid.Cell(0, r).isEmpty()) continue;
-    const double increment = NumberOrZero(grid, 1, r);
-    const int age = IntegerIn(grid, 0, r);
-    Refuse(AgeProblem(age), 0, r);
-    Refuse(IncrementProblem(age, increment), 1, r);
-    if (!curve.AddPoint(age, increment)) throw RefusedCell("Error: Duplicate entry", 0, r);
+    if (grid.Cell(kAgeColumn, r).isEmpty()) continue;
+    const double increment = NumberIn(grid, kIncrementColumn, r);
+    const int age = IntegerIn(grid, kAgeColumn, r);
+    Refuse(AgeProblem(age), kAgeColumn, r);
+    Refuse(IncrementProblem(age, increment), kIncrementColumn, r);
+    if (!curve.AddPoint(age, increment)) throw RefusedCell("Error: Duplicate entry", kAgeColumn, r);
   }
   return curve;
 }
 
 void TForm1::SaveGrowth(bool strict) {
+  // A natural stand does not use the curve: the cohort keeps the one it
+  // has, for the day the stand is even-aged again, and the grid that shows
+  // it is hidden.
+  if (NaturalForest()) return;
   // The cohort gets the grid's curve whole or not at all.
-  const CCai curve = FromGridOrShowRecord(
-      *StringGridStemGrowth, [this] { return CurveFromGrid(); },
-      [this] {
-        ClearGridRows(*StringGridStemGrowth);
-        ChartStemGrowth->Clear();
-        DisplayGrowth();
-      });
-  if (curve.NrDataGrowth == 0 && strict && !NaturalForest()) {
+  std::optional<CCai> curve;
+  try {
+    curve = FromGridOrRefuse(*StringGridStemGrowth, [this] { return CurveFromGrid(); });
+  } catch (const RefusedCell& refused) {
+    LabelDupEntry->setText(QString::fromStdString(refused.what()));
+    throw;
+  }
+  LabelDupEntry->setText(" ");
+  if (curve->NrDataGrowth == 0 && strict) {
     throw TarvexError(NoGrowthMessage(CurrentCohort + 1));
   }
-  Current().Cai = curve;
+  Current().Cai = *curve;
+  ShowStoredGrowth();
 }
 
-void TForm1::ClearGrowthRefusal() {
-  LabelDupEntry->setText(" ");
-  UnseenGrowthRefusal.clear();
-}
+void TForm1::ClearGrowthRefusal() { LabelDupEntry->setText(" "); }
 
-std::string TForm1::FillGrowthArray() {
-  LabelDupEntry->setText(" ");
+void TForm1::FillGrowthArray() {
   try {
     SaveGrowth(false);
-  } catch (const TarvexError& e) {
-    LabelDupEntry->setText(QString::fromStdString(e.what()));
-    return e.what();
+  } catch (const TarvexError&) {
+    // The refusal is the red text below the grid; a command that needs the
+    // curve stops on it and shows it.
   }
-  DisplayGrowth();
-  return {};
-}
-
-void TForm1::StringGridStemGrowthExit() {
-  std::string refusal = FillGrowthArray();
-  if (refusal.empty()) return;
-  // The click or key that took the focus may give a command, which then
-  // stops and shows the refusal; once it is done the red text says it.
-  UnseenGrowthRefusal = std::move(refusal);
-  new WhenInputIsUp(*this, true, [this] { UnseenGrowthRefusal.clear(); });
 }
 
 void TForm1::StringGridStemGrowthSelectCell(int /*col*/, int row) {
   if (row > 0) FillGrowthArray();
 }
 
-void TForm1::DisplayGrowth() {
+void TForm1::ShowStoredGrowth() {
+  const CCai& curve = Current().Cai;
+  StringGrid& grid = *StringGridStemGrowth;
+  for (int r = 1; r < grid.RowCount(); ++r) {
+    if (grid.Cell(kAgeColumn, r).isEmpty()) continue;
+    const int age = ParseInt(grid.Cell(kAgeColumn, r).toStdString());
+    for (int k = 0; k < curve.NrDataGrowth; ++k) {
+      const standsim::CAIPT& point = curve.Points[static_cast<std::size_t>(k)];
+      if (point.AGE != age) continue;
+      grid.SetCell(kAgeColumn, r, QString::number(point.AGE));
+      grid.SetCell(kIncrementColumn, r, QString::fromStdString(FloatToText(point.INC)));
+    }
+  }
+  PlotGrowth();
+}
+
+void TForm1::PlotGrowth() {
+  ChartStemGrowth->Clear();
   const CCai& curve = Current().Cai;
   const int n = curve.NrDataGrowth;
   if (n == 0) return;
-  ClearGridRows(*StringGridStemGrowth);
-  ChartStemGrowth->Clear();
   std::vector<int> ages(static_cast<std::size_t>(n));
   std::vector<double> increments(static_cast<std::size_t>(n));
   curve.GetArrays(ages, increments);
-
   ChartAxis& left = ChartStemGrowth->Left();
   ChartAxis& bottom = ChartStemGrowth->Bottom();
   left.SetAutomatic(false);
@@ -225,27 +200,50 @@ void TForm1::DisplayGrowth() {
     left.Maximum = std::max(left.Maximum, increments[i]);
     ChartStemGrowth->AddPoint(ages[i], increments[i]);
   }
-  for (int i = 0; i < n; ++i) {
-    if (increments[i] < 0) continue;
-    StringGridStemGrowth->SetCell(0, i + 1, QString::number(ages[i]));
-    StringGridStemGrowth->SetCell(1, i + 1, QString::fromStdString(FloatToText(increments[i])));
+}
+
+void TForm1::DisplayGrowth() {
+  const CCai& curve = Current().Cai;
+  PlotGrowth();
+  if (curve.NrDataGrowth == 0) return;
+  ClearGridRows(*StringGridStemGrowth);
+  for (int i = 0; i < curve.NrDataGrowth; ++i) {
+    const standsim::CAIPT& point = curve.Points[static_cast<std::size_t>(i)];
+    if (point.INC < 0) continue;
+    StringGridStemGrowth->SetCell(kAgeColumn, i + 1, QString::number(point.AGE));
+    StringGridStemGrowth->SetCell(kIncrementColumn, i + 1,
+                                  QString::fromStdString(FloatToText(point.INC)));
   }
+}
+
+void TForm1::SpeedButtonDelLastGrowthClick() {
+  // What the grid holds is the cohort's before its last point goes.
+  SaveGrowth(false);
+  Current().Cai.DeleteLast();
+  ClearGridRows(*StringGridStemGrowth);
+  DisplayGrowth();
 }
 
 CForMan TForm1::ManagementFromGrid() const {
   const StringGrid& grid = *StringGridManagement;
   CForMan management;
   for (int r = 1; r < grid.RowCount(); ++r) {
-    if (grid.Cell(0, r).isEmpty()) continue;
-    const int type = ActionTypeOf(grid.Cell(kActionColumn, r));
-    const double perc = NumberOrZero(grid, kPercentageColumn, r);
+    if (grid.Cell(kYearColumn, r).isEmpty()) continue;
+    const std::optional<standsim::ActionType> type = ActionIn(grid, r);
+    if (!type) {
+      throw RefusedCell(CellPlace(grid, kActionColumn, r) + ": \"" +
+                            grid.Cell(kActionColumn, r).toStdString() +
+                            "\" names no management action",
+                        kActionColumn, r);
+    }
+    const double perc = NumberIn(grid, kPercentageColumn, r);
     RemovalFlags flags{};
     for (int j = 0; j < 4; ++j)
       flags[j] = grid.Cell(kFirstRemovalColumn + j, r) == kRemoved ? 1 : 0;
-    const int year = IntegerIn(grid, 0, r);
-    Refuse(YearProblem("the year of a management action", year), 0, r);
+    const int year = IntegerIn(grid, kYearColumn, r);
+    Refuse(YearProblem("the year of a management action", year), kYearColumn, r);
     // Stored as 0 % it would no longer be what the row shows.
-    if (!management.SetAction(year, type, perc, flags)) {
+    if (!management.SetAction(year, *type, perc, flags)) {
       throw RefusedCell("Percentage must be between 0 and 100 %...", kPercentageColumn, r);
     }
   }
@@ -254,103 +252,65 @@ CForMan TForm1::ManagementFromGrid() const {
 
 void TForm1::SaveManActions(bool strict) {
   // The cohort gets the grid's actions whole or not at all.
-  const CForMan management = FromGridOrShowRecord(
-      *StringGridManagement, [this] { return ManagementFromGrid(); },
-      [this] {
-        ClearGridRows(*StringGridManagement);
-        ChartManagement->Clear();
-        DisplayManActions();
-        ShowPlantingRowOfEmptyCohort();
-      });
+  const CForMan management =
+      FromGridOrRefuse(*StringGridManagement, [this] { return ManagementFromGrid(); });
   if (management.NrForManData == 0 && strict && !NaturalForest()) {
     throw TarvexError(NoManagementMessage(CurrentCohort + 1));
   }
   Current().ForMan = management;
+  ShowStoredManagement();
+  // A default schedule changed by hand is the cohort's own; changed back,
+  // it is the default again.
+  CheckBoxDefManagement->setChecked(HoldsDefaultManagement());
 }
 
-void TForm1::FillManagementArray() {
-  SaveManActions(false);
-  DisplayManActions();
-  // A default schedule changed by hand is the cohort's own.
-  if (!HoldsDefaultManagement()) CheckBoxDefManagement->setChecked(false);
+void TForm1::FillManagementArray() { SaveManActions(false); }
+
+void TForm1::StringGridManagementExit() {
+  try {
+    FillManagementArray();
+  } catch (const TarvexError& e) {
+    // The click or key that took the focus may give a command that needs
+    // the actions; it stops on the same refusal and shows it. Otherwise it
+    // is shown once that click or key is handled.
+    PendingManagementRefusal = e.what();
+    QTimer::singleShot(0, this, [this] {
+      if (!PendingManagementRefusal.empty())
+        ShowMessage(std::exchange(PendingManagementRefusal, {}));
+    });
+  }
 }
 
-void TForm1::StringGridManagementSelectCell(int col, int row, bool& canSelect) {
-  if (row == 0) return;
-  ComboBox1->hide();
-  ComboBox2->hide();
-  const int action = ActionTypeOf(StringGridManagement->Cell(kActionColumn, row));
+void TForm1::StringGridManagementSelectCell(int /*col*/, int row) {
+  if (row > 0) FillManagementArray();
+}
+
+bool TForm1::ManagementCellCanBeChosen(int col, int row) const {
+  const std::optional<standsim::ActionType> action = ActionIn(*StringGridManagement, row);
   // Removal flags belong to an action.
-  if (col >= kFirstRemovalColumn && action == standsim::ACT_NONE) {
-    canSelect = false;
-    return;
-  }
+  if (col >= kFirstRemovalColumn) return action && *action != standsim::ACT_NONE;
   // The percentage of a planting or a clearcut stays 100.
-  if (col == kPercentageColumn &&
-      (action == standsim::ACT_PLANTING || action == standsim::ACT_CLEARCUT)) {
-    canSelect = false;
+  if (col == kPercentageColumn) {
+    return action != standsim::ACT_PLANTING && action != standsim::ACT_CLEARCUT;
   }
-
-  // The commit shows the actions again in stored order, so the row chosen
-  // may move; the list then opens over the row where it went.
-  const QString year = StringGridManagement->Cell(0, row);
-  FillManagementArray();
-  const int moved = RowAfterCommit(year, row);
-  if (canSelect && moved != row) StringGridManagement->SelectCellQuietly(col, moved);
-  if (col == kActionColumn) {
-    OpenCellList(*ComboBox1, *StringGridManagement, col, moved);
-    canSelect = true;
-    ManGridRow = moved;
-  } else if (col >= kFirstRemovalColumn) {
-    OpenCellList(*ComboBox2, *StringGridManagement, col, moved);
-    canSelect = true;
-    ManGridCol = col;
-    ManGridRow = moved;
-  }
+  return true;
 }
 
-int TForm1::RowAfterCommit(const QString& year, int row) const {
-  const CForMan& management = Site->Cohort(CurrentCohort).ForMan;
-  if (year.isEmpty()) return std::max(row, management.NrForManData + 1);
-  const int y = ParseInt(year.toStdString());
-  for (int k = 0; k < management.NrForManData; ++k) {
-    if (management.ManActions[static_cast<std::size_t>(k)].YEAR == y) return k + 1;
-  }
-  return row;
-}
-
-void TForm1::StringGridManagementTopLeftChanged() {
-  // The lists follow their cells when the grid scrolls.
-  for (QComboBox* list : {ComboBox1, ComboBox2}) {
-    if (!list->isVisible()) continue;
-    const int col = list == ComboBox1 ? kActionColumn : ManGridCol;
-    list->move(StringGridManagement->CellRect(col, ManGridRow).topLeft() + QPoint(1, 1));
-  }
-}
-
-void TForm1::ComboBox1Change() {
-  StringGridManagement->SetCell(kActionColumn, ManGridRow, ComboBox1->currentText());
-  const int action = ActionTypeOf(ComboBox1->currentText());
+void TForm1::ComboBox1Change(int row) {
+  StringGrid& grid = *StringGridManagement;
+  const std::optional<standsim::ActionType> action = ActionIn(grid, row);
   if (action == standsim::ACT_PLANTING) {
     SetManPlant();
   } else {
-    if (action == standsim::ACT_CLEARCUT) {
-      StringGridManagement->SetCell(kPercentageColumn, ManGridRow, "100");
-    }
+    if (action == standsim::ACT_CLEARCUT) grid.SetCell(kPercentageColumn, row, "100");
     const bool leavesFall = Current().BiomassData.TurnOver[standsim::LV] == 1.0;
     const std::array<QString, 4> removal{kRemoved, kRemoved, kLeft, leavesFall ? kLeft : kRemoved};
-    for (int j = 0; j < 4; ++j)
-      StringGridManagement->SetCell(kFirstRemovalColumn + j, ManGridRow, removal[j]);
+    for (int j = 0; j < 4; ++j) grid.SetCell(kFirstRemovalColumn + j, row, removal[j]);
   }
-  ComboBox1->hide();
-  StringGridManagement->setFocus();
+  FillManagementArray();
 }
 
-void TForm1::ComboBox2Change() {
-  StringGridManagement->SetCell(ManGridCol, ManGridRow, ComboBox2->currentText());
-  ComboBox2->hide();
-  StringGridManagement->setFocus();
-}
+void TForm1::ComboBox2Change() { FillManagementArray(); }
 
 void TForm1::SetManPlant() {
   StringGridManagement->SetCell(kActionColumn, 1, ActionName(standsim::ACT_PLANTING));
@@ -362,7 +322,35 @@ void TForm1::ShowPlantingRowOfEmptyCohort() {
   if (!NaturalForest() && Current().ForMan.NrForManData == 0) SetManPlant();
 }
 
-void TForm1::DisplayManActions() {
+void TForm1::ShowAction(int row, const standsim::MANACT& action) {
+  StringGrid& grid = *StringGridManagement;
+  grid.SetCell(kYearColumn, row, QString::number(action.YEAR));
+  grid.SetCell(kActionColumn, row, ActionName(action.ACTTYPE));
+  grid.SetCell(kPercentageColumn, row, QString::fromStdString(FloatToText(action.PERC)));
+  for (int j = 0; j < 4; ++j) {
+    const QString removal = action.ACTTYPE == standsim::ACT_PLANTING ? "-"
+                            : action.REMFLAG[j] == 1                 ? kRemoved
+                                                                     : kLeft;
+    grid.SetCell(kFirstRemovalColumn + j, row, removal);
+  }
+}
+
+void TForm1::ShowStoredManagement() {
+  const CForMan& management = Current().ForMan;
+  StringGrid& grid = *StringGridManagement;
+  for (int r = 1; r < grid.RowCount(); ++r) {
+    if (grid.Cell(kYearColumn, r).isEmpty()) continue;
+    const int year = ParseInt(grid.Cell(kYearColumn, r).toStdString());
+    for (int k = 0; k < management.NrForManData; ++k) {
+      const standsim::MANACT& action = management.ManActions[static_cast<std::size_t>(k)];
+      if (action.YEAR == year) ShowAction(r, action);
+    }
+  }
+  PlotManagement();
+}
+
+void TForm1::PlotManagement() {
+  ChartManagement->Clear();
   const CForMan& management = Current().ForMan;
   const int n = management.NrForManData;
   if (n == 0) return;
@@ -370,29 +358,36 @@ void TForm1::DisplayManActions() {
   std::vector<double> percs(static_cast<std::size_t>(n));
   std::vector<RemovalFlags> flags(static_cast<std::size_t>(n));
   management.GetArrays(years, types, percs, flags);
-  ChartManagement->Clear();
-  ClearGridRows(*StringGridManagement);
-
   std::vector<int> sorted = years;
   ShellSort(sorted);
   if (sorted.back() > ChartManagement->Bottom().Minimum) {
     ChartManagement->Bottom().Maximum = sorted.back() + 10;
   }
   for (int i = 0; i < n; ++i) {
-    if (types[i] < 0) continue;
-    const QString text = ActionName(types[i]);
-    if (percs[i] > 0) ChartManagement->AddPoint(years[i], percs[i], text);
-    StringGridManagement->SetCell(0, i + 1, QString::number(years[i]));
-    StringGridManagement->SetCell(kActionColumn, i + 1, text);
-    StringGridManagement->SetCell(kPercentageColumn, i + 1,
-                                  QString::fromStdString(FloatToText(percs[i])));
-    for (int j = 0; j < 4; ++j) {
-      const QString removal = types[i] == standsim::ACT_PLANTING ? "-"
-                              : flags[i][j] == 1                 ? kRemoved
-                                                                 : kLeft;
-      StringGridManagement->SetCell(kFirstRemovalColumn + j, i + 1, removal);
+    if (types[i] >= 0 && percs[i] > 0) {
+      ChartManagement->AddPoint(years[i], percs[i], ActionName(types[i]));
     }
   }
+}
+
+void TForm1::DisplayManActions() {
+  const CForMan& management = Current().ForMan;
+  PlotManagement();
+  if (management.NrForManData == 0) return;
+  ClearGridRows(*StringGridManagement);
+  for (int i = 0; i < management.NrForManData; ++i) {
+    const standsim::MANACT& action = management.ManActions[static_cast<std::size_t>(i)];
+    if (action.ACTTYPE >= 0) ShowAction(i + 1, action);
+  }
+}
+
+void TForm1::SpeedButtonDelLastManActionClick() {
+  SaveManActions(false);
+  Current().ForMan.DeleteLast();
+  ClearGridRows(*StringGridManagement);
+  DisplayManActions();
+  ShowPlantingRowOfEmptyCohort();
+  CheckBoxDefManagement->setChecked(HoldsDefaultManagement());
 }
 
 void TForm1::CheckBoxDefManagementClick() {

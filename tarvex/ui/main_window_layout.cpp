@@ -1,5 +1,4 @@
 // The controls of the main window and the connection of their events.
-#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,7 +9,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -52,30 +50,11 @@ QComboBox* EditableList(QWidget* parent) {
   return list;
 }
 
-// Hides a cell's drop-down list when the focus leaves it, except for its
-// own open list of items.
-class HideOnFocusLoss : public QObject {
- public:
-  explicit HideOnFocusLoss(QComboBox* list) : QObject(list), list_(list) {}
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::FocusOut && !list_->view()->isVisible()) list_->hide();
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  QComboBox* list_;
-};
-
-// A drop-down list with an edit field placed over a cell of a grid.
-QComboBox* CellList(QWidget* parent, const QStringList& items) {
-  auto* list = EditableList(parent);
+// The list that edits the cells of a column of a grid: only its items can
+// be chosen.
+QComboBox* CellList(QWidget* grid, const QStringList& items) {
+  auto* list = new QComboBox(grid);
   list->addItems(items);
-  list->hide();
-  // The edit field holds the focus of an editable list.
-  auto* hide = new HideOnFocusLoss(list);
-  list->installEventFilter(hide);
-  list->lineEdit()->installEventFilter(hide);
   return list;
 }
 
@@ -192,6 +171,7 @@ void TForm1::BuildGrowthInputs() {
   StringGridStemGrowth = new StringGrid(2, kMaxGrowthPoints + 1, 0, page);
   StringGridStemGrowth->setColumnWidth(0, 64);
   StringGridStemGrowth->setColumnWidth(1, 91);
+  StringGridStemGrowth->setAccessibleName("Growth grid");
   LabelDupEntry = new QLabel(page);
   LabelDupEntry->setStyleSheet("color: red; font-weight: bold;");
   ChartStemGrowth = new Chart(Chart::Kind::Line, "Age", "Stem Growth (m3/yr)", page);
@@ -209,11 +189,16 @@ void TForm1::BuildManagementInputs() {
   const int removalWidth =
       std::max(63, StringGridManagement->fontMetrics().horizontalAdvance("Removed") + 16);
   for (int c = 0; c < 7; ++c) StringGridManagement->setColumnWidth(c, c < 3 ? 63 : removalWidth);
+  StringGridManagement->setAccessibleName("Management grid");
   ComboBox1 = CellList(StringGridManagement->viewport(),
                        {ActionName(standsim::ACT_THINNING), ActionName(standsim::ACT_CLEARCUT),
                         ActionName(standsim::ACT_PLANTING)});
   ComboBox2 = CellList(StringGridManagement->viewport(), {"Removed", "Left"});
   ComboBox2->setCurrentIndex(1);
+  StringGridManagement->SetChoiceColumn(1, ComboBox1);
+  for (int c = 3; c < 7; ++c) StringGridManagement->SetChoiceColumn(c, ComboBox2);
+  StringGridManagement->SetCellFilter(
+      [this](int col, int row) { return ManagementCellCanBeChosen(col, row); });
   ChartManagement = new Chart(Chart::Kind::Bar, "Year", "percentage", page);
   ChartManagement->SetColor(QColor(128, 0, 0));
   ChartManagement->Left().AutomaticMaximum = false;
@@ -368,23 +353,20 @@ void TForm1::ConnectForestPage() {
   connect(Button1, &QPushButton::clicked, this, Guarded(&TForm1::Button1Click));
   connect(StringGridStemGrowth, &StringGrid::CellSelected, this,
           [this](int col, int row) { Guard([&] { StringGridStemGrowthSelectCell(col, row); }); });
-  connect(StringGridStemGrowth, &StringGrid::Exited, this,
-          Guarded(&TForm1::StringGridStemGrowthExit));
+  connect(StringGridStemGrowth, &StringGrid::Exited, this, Guarded(&TForm1::FillGrowthArray));
   connect(StringGridManagement, &StringGrid::CellSelected, this,
-          [this](int col, int row, int previousCol, int previousRow) {
-            bool canSelect = true;
-            Guard([&] { StringGridManagementSelectCell(col, row, canSelect); });
-            if (!canSelect && previousRow > 0) {
-              StringGridManagement->SelectCellQuietly(previousCol, previousRow);
-            }
-          });
-  connect(StringGridManagement, &StringGrid::Exited, this, Guarded(&TForm1::FillManagementArray));
-  connect(StringGridManagement->verticalScrollBar(), &QScrollBar::valueChanged, this,
-          Guarded(&TForm1::StringGridManagementTopLeftChanged));
-  connect(StringGridManagement->horizontalScrollBar(), &QScrollBar::valueChanged, this,
-          Guarded(&TForm1::StringGridManagementTopLeftChanged));
-  connect(ComboBox1, &QComboBox::textActivated, this, Guarded(&TForm1::ComboBox1Change));
-  connect(ComboBox2, &QComboBox::textActivated, this, Guarded(&TForm1::ComboBox2Change));
+          [this](int col, int row) { Guard([&] { StringGridManagementSelectCell(col, row); }); });
+  connect(StringGridManagement, &StringGrid::Exited, this,
+          Guarded(&TForm1::StringGridManagementExit));
+  connect(StringGridManagement, &StringGrid::CellChosen, this, [this](int col, int row) {
+    Guard([&] {
+      if (col == 1) {
+        ComboBox1Change(row);
+      } else {
+        ComboBox2Change();
+      }
+    });
+  });
   connect(CheckBoxDefManagement, &QCheckBox::clicked, this,
           Guarded(&TForm1::CheckBoxDefManagementClick));
 }

@@ -28,8 +28,6 @@ bool TForm1::SaveFile() {
       throw TarvexError(NoBiomassDataMessage(i + 1));
     }
   }
-  DisplayGrowth();
-  FillManagementArray();
   const QString name =
       Dialogs.GetSaveFileName(this, {"Save Tarvex file", Folders.SaveScenario, {}, {}});
   if (name.isEmpty()) return false;

@@ -453,6 +453,34 @@ class ModelRunTest : public QObject, protected WindowTest {
     QCOMPARE(window->EditInitBiom->text(), QString("0"));
   }
 
+  // A natural site keeps its cohorts' growth curves, which a save writes;
+  // the natural model does not use them: the site runs to the same
+  // results, to the bit, with its curves and without.
+  void aNaturalRunDoesNotDependOnTheCurves() {
+    RecordingDialogs dialogs;
+    auto window = StartWindow(dialogs);
+    const std::string opened = WritePackingScenario(*folder_, window->Defaults(), true);
+    dialogs.files = {QString::fromStdString(opened), ScratchFile("saved.txt")};
+    window->Open1Click();
+    CSite& site = window->SiteRecord();
+    QVERIFY(window->RunModel());
+    QVERIFY(window->SaveFile());
+    const auto saved = CSite::ReadFromFile(folder_->file("saved.txt"), nullptr, nullptr);
+    for (int c = 0; c < 2; ++c) {
+      QCOMPARE(site.Cohort(c).Cai.NrDataGrowth, 3);
+      QVERIFY(SameCurve(saved->Cohort(c).Cai, site.Cohort(c).Cai));
+    }
+    std::vector<QByteArray> withCurves;
+    for (int c = 0; c < 2; ++c) withCurves.push_back(ResultBytes(site.Cohort(c)));
+    for (int c = 0; c < 2; ++c) site.Cohort(c).Cai.Clear();
+    QVERIFY(window->RunModel());
+    QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join("; ")));
+    for (int c = 0; c < 2; ++c) {
+      QCOMPARE(site.Cohort(c).Cai.NrDataGrowth, 0);
+      QVERIFY(ResultBytes(site.Cohort(c)) == withCurves[c]);
+    }
+  }
+
   // Every cohort that goes to GROWTH is checked, not only the one shown: a
   // second cohort that lacks something stops the run, which shows that
   // cohort and keeps the results of the last run.

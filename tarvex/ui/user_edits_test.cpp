@@ -25,67 +25,6 @@ using namespace tarvex::testing;
 
 namespace {
 
-// Replaces the text of EDIT by TEXT, typed.
-void TypeInto(QLineEdit& edit, const QString& text) {
-  edit.setFocus();
-  edit.selectAll();
-  QTest::keyClick(&edit, Qt::Key_Delete);
-  QTest::keyClicks(&edit, text);
-}
-
-// Clicks the box of a check box or radio button, which may be far narrower
-// than the widget.
-void ClickBox(QAbstractButton* button) {
-  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-}
-
-void ClickItem(RadioGroup& group, const QString& item) {
-  for (QRadioButton* button : group.findChildren<QRadioButton*>()) {
-    if (button->text() == item) ClickBox(button);
-  }
-}
-
-QStringList GridRows(const StringGrid& grid, int rows) {
-  QStringList texts;
-  for (int r = 1; r <= rows; ++r) {
-    QStringList cells;
-    for (int c = 0; c < grid.ColCount(); ++c) cells << grid.Cell(c, r);
-    texts << cells.join(',');
-  }
-  return texts;
-}
-
-// Chooses ACTION from the list that a click on the action cell of ROW opens.
-void ChooseAction(TForm1& window, int row, const QString& action) {
-  StringGrid& grid = *window.StringGridManagement;
-  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(1, row).center());
-  ChooseInList(*window.ComboBox1, action);
-}
-
-// What a user types for an even-aged cohort of SPECIES on the shown window:
-// the QSM file and region when given, the species chosen from its list
-// (its biomass defaults taken), the growth points and the year of the
-// planting that the first management row holds.
-void EnterCohort(TForm1& window, RecordingDialogs& dialogs, const QString& species,
-                 const QStringList& growth, const QString& plantingYear) {
-  ClickTab(*window.PageControl1, window.TabSheetInputs);
-  ChooseInList(*window.ComboBoxSpecies, species);
-  for (int i = 0; i < growth.size(); ++i) {
-    const QStringList point = growth[i].split(',');
-    TypeIntoCell(*window.StringGridStemGrowth, 0, i + 1, point[0]);
-    TypeIntoCell(*window.StringGridStemGrowth, 1, i + 1, point[1]);
-  }
-  ChooseAction(window, 1, "Planting");
-  TypeIntoCell(*window.StringGridManagement, 0, 1, plantingYear);
-  dialogs.Clear();
-}
-
-void EnterSite(TForm1& window, const std::string& qsm) {
-  ClickTab(*window.PageControl1, window.TabSheetSiteInputs);
-  TypeInto(*window.EditQsmpFileName, QString::fromStdString(qsm));
-  TypeInto(*window.ComboBoxRegions->lineEdit(), "Boreal");
-}
-
 std::string TextOf(const CSite& site) { return ScenarioText(site, "scenario"); }
 
 }  // namespace
@@ -97,52 +36,58 @@ class UserEditsTest : public QObject, protected WindowTest {
   void init() {
     StartCaseWithWindow();
     qsm_ = folder_->write("site.qsm", kQsmText);
-    QVERIFY(ShowWindow(*window_));
+    QVERIFY(ShowActiveWindow(*window_));
   }
   void cleanup() { window_.reset(); }
 
   // A cohort of two entered, the first shown; then a cell of a grid of the
   // first gets a value that cannot be stored, typed and left open as a user
   // leaves it, and a command needing a commit is given. The value is refused
-  // once, the grid shows again what the cohort holds, and nothing of the
-  // value reaches the cohort. A command that leaves the grid (the button
-  // "Show next Cohort", the page "Results") finds the grid refused and shown
-  // again already. The growth grid's refusal is only the red text beside
-  // it, which a move or the results would hide: the command stops and shows
-  // it. The management grid's refusal was shown in a box as the grid was
-  // left (the real box takes the click, so the command is not given; the
-  // recorded one lets it go on with what the cohort holds).
-  void aRefusedCellIsShownAsTheCohortHoldsIt_data() {
-    QTest::addColumn<QString>("fault");
+  // once and the command stops: nothing of the value reaches the cohort, and
+  // the grid keeps its rows as typed, with the refused cell current. A
+  // command that leaves the grid (the button "Show next Cohort", the page
+  // "Results") finds the refusal in the commit of the grid it leaves, and
+  // shows it once too. The correction typed into the refused cell, the
+  // command given again goes on.
+  void aRefusedCellIsKeptAsTyped_data() {
+    QTest::addColumn<bool>("growthGrid");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("correction");
     QTest::addColumn<QString>("command");
-    QTest::addColumn<QStringList>("messages");
-    QTest::addColumn<bool>("ran");
+    QTest::addColumn<QString>("message");
     const struct {
-      const char* fault;
       const char* name;
       bool growth;
+      int col, row;
+      const char* text;
+      const char* correction;
       QString message;
     } faults[] = {
-        {"age", "duplicate age", true, "Error: Duplicate entry"},
-        {"increment", "increment 1e6", true,
+        {"duplicate age", true, 0, 4, "10", "130", "Error: Duplicate entry"},
+        {"increment 1e6", true, 1, 2, "1e6", "12",
          "Error: the increment at age 50 is outside 0..500 m3/ha/yr (1e+06)"},
-        {"percentage", "percentage above 100", false, "Percentage must be between 0 and 100 %..."},
-        {"year", "year 6000", false,
+        {"percentage above 100", false, 2, 2, "120", "20",
+         "Percentage must be between 0 and 100 %..."},
+        {"year 6000", false, 0, 2, "6000", "2030",
          "Error: the year of a management action is outside 0..4999 (6000)"},
     };
     for (const char* command : {"insert", "next", "run", "save"}) {
-      const bool leavesTheGrid = QString(command) == "next" || QString(command) == "run";
       for (const auto& f : faults) {
         QTest::addRow("%s, %s", f.name, command)
-            << f.fault << command << QStringList{f.message} << (leavesTheGrid && !f.growth);
+            << f.growth << f.col << f.row << f.text << f.correction << command << f.message;
       }
     }
   }
-  void aRefusedCellIsShownAsTheCohortHoldsIt() {
-    QFETCH(QString, fault);
+  void aRefusedCellIsKeptAsTyped() {
+    QFETCH(bool, growthGrid);
+    QFETCH(int, col);
+    QFETCH(int, row);
+    QFETCH(QString, text);
+    QFETCH(QString, correction);
     QFETCH(QString, command);
-    QFETCH(QStringList, messages);
-    QFETCH(bool, ran);
+    QFETCH(QString, message);
     TForm1& w = *window_;
     EnterSite(w, qsm_);
     EnterCohort(w, dialogs_, "Picea abies", {"10,2", "50,12", "120,6"}, "2000");
@@ -154,36 +99,48 @@ class UserEditsTest : public QObject, protected WindowTest {
     QTest::mouseClick(w.ButtonPreviousCohort, Qt::LeftButton);
     QVERIFY2(dialogs_.messages.isEmpty(), qPrintable(dialogs_.messages.join("; ")));
 
-    StringGrid& growth = *w.StringGridStemGrowth;
-    StringGrid& management = *w.StringGridManagement;
-    const QStringList growthRows = GridRows(growth, 5);
-    const QStringList managementRows = GridRows(management, 3);
-    if (fault == "age") TypeIntoCell(growth, 0, 4, "10");
-    if (fault == "increment") TypeIntoCell(growth, 1, 2, "1e6");
-    if (fault == "percentage") TypeIntoCell(management, 2, 2, "120");
-    if (fault == "year") TypeIntoCell(management, 0, 2, "6000");
+    StringGrid& grid = growthGrid ? *w.StringGridStemGrowth : *w.StringGridManagement;
+    QStringList typedRows = GridRows(grid, 5);
+    TypeIntoCell(grid, col, row, text);
+    QStringList cells = typedRows[row - 1].split(',');
+    cells[col] = text;
+    typedRows[row - 1] = cells.join(',');
     const std::string before = TextOf(w.SiteRecord());
-    dialogs_.Clear();
-    dialogs_.files = {ScratchFile("stand.tvx")};
-    if (command == "insert") QTest::mouseClick(w.SpeedButtonInsertCohort, Qt::LeftButton);
-    if (command == "next") QTest::mouseClick(w.ButtonNextCohort, Qt::LeftButton);
-    if (command == "run") ClickTab(*w.PageControl1, w.TabSheetResults);
-    if (command == "save") QTest::mouseClick(w.SpeedButtonSaveFile, Qt::LeftButton);
+    const auto giveCommand = [&] {
+      dialogs_.Clear();
+      dialogs_.files = {ScratchFile("stand.tvx")};
+      if (command == "insert") QTest::mouseClick(w.SpeedButtonInsertCohort, Qt::LeftButton);
+      if (command == "next") QTest::mouseClick(w.ButtonNextCohort, Qt::LeftButton);
+      if (command == "run") ClickTab(*w.PageControl1, w.TabSheetResults);
+      if (command == "save") QTest::mouseClick(w.SpeedButtonSaveFile, Qt::LeftButton);
+      QTest::qWait(20);  // a refusal shown once the click is handled
+    };
+    giveCommand();
 
-    QCOMPARE(dialogs_.messages, messages);
+    QCOMPARE(dialogs_.messages, QStringList{message});
     QCOMPARE(w.SiteRecord().NrCohorts(), 2);
-    QCOMPARE(w.CurrentCohortIndex(), ran && command == "next" ? 1 : 0);
-    QCOMPARE(w.PageControl1->currentWidget() == w.TabSheetResults, ran && command == "run");
+    QCOMPARE(w.CurrentCohortIndex(), 0);
+    QCOMPARE(w.PageControl1->currentWidget(), w.TabSheetInputs);
     QVERIFY(!QFile::exists(ScratchFile("stand.tvx")));
     QCOMPARE(TextOf(w.SiteRecord()), before);
-    if (ran && command == "next") QTest::mouseClick(w.ButtonPreviousCohort, Qt::LeftButton);
-    if (ran && command == "run") ClickTab(*w.PageControl1, w.TabSheetInputs);
-    QCOMPARE(GridRows(growth, 5), growthRows);
-    QCOMPARE(GridRows(management, 3), managementRows);
+    QCOMPARE(GridRows(grid, 5), typedRows);
+    QCOMPARE(grid.currentRow() + 1, row);
+    QCOMPARE(grid.currentColumn(), col);
+    QVERIFY(!Paint(w).isNull());
+
+    ClickCell(grid, col, row);
+    TypeKeys(correction + "\n");
+    giveCommand();
+    QVERIFY2(dialogs_.messages.isEmpty(), qPrintable(dialogs_.messages.join("; ")));
+    QCOMPARE(w.SiteRecord().NrCohorts(), command == "insert" ? 3 : 2);
+    QCOMPARE(w.CurrentCohortIndex(), command == "insert" ? 2 : command == "next" ? 1 : 0);
+    QCOMPARE(w.PageControl1->currentWidget() == w.TabSheetResults, command == "run");
+    QCOMPARE(QFile::exists(ScratchFile("stand.tvx")), command == "save");
   }
 
   // A percentage of 150 typed and the cell left: refused once, the cell
-  // shows the 20 % the thinning has, and the keys typed next go into it.
+  // keeps the 150 typed and stays current, and the keys typed next go into
+  // it.
   void aRefusedPercentageIsCorrectedByTyping() {
     TForm1& w = *window_;
     EnterEvenAgedCohort(w, dialogs_, qsm_);  // row 2: a thinning of 20 % in 2030
@@ -197,7 +154,7 @@ class UserEditsTest : public QObject, protected WindowTest {
     QTest::mouseClick(management.viewport(), Qt::LeftButton, {},
                       management.CellRect(0, 3).center());
     QCOMPARE(dialogs_.messages, QStringList({"Percentage must be between 0 and 100 %..."}));
-    QCOMPARE(management.Cell(2, 2), QString("20"));
+    QCOMPARE(management.Cell(2, 2), QString("150"));
     QCOMPARE(w.SiteRecord().Cohort(0).ForMan.ManActions[1].PERC, 20.0);
     QCOMPARE(QApplication::focusWidget(), &management);
     QCOMPARE(management.currentRow() + 1, 2);
@@ -206,10 +163,9 @@ class UserEditsTest : public QObject, protected WindowTest {
     QCOMPARE(management.selectedItems(), QList<QTableWidgetItem*>({management.currentItem()}));
     QTest::qWait(20);  // the user looks at the grid
 
-    // The first key opens the cell's editor, which takes the others.
-    QTest::keyClicks(&management, "5");
-    QTest::keyClicks(QApplication::focusWidget(), "0");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    // The first key opens the cell's editor with the text selected, and
+    // takes its place.
+    TypeKeys("50\n");
     QTest::mouseClick(management.viewport(), Qt::LeftButton, {},
                       management.CellRect(0, 3).center());
     QCOMPARE(dialogs_.messages.size(), 1);
@@ -234,7 +190,7 @@ class UserEditsTest : public QObject, protected WindowTest {
              QString("Error: the increment at age 50 is outside 0..500 m3/ha/yr (1e+06)"));
     QVERIFY(w.LabelDupEntry->isVisible());
     QCOMPARE(w.ChartStemGrowth->width(), chartWidth);
-    QCOMPARE(growth.Cell(1, 2), QString("12"));
+    QCOMPARE(growth.Cell(1, 2), QString("1e6"));
 
     ClickTab(*w.PageControl1, w.TabSheetSiteInputs);
     ClickItem(*w.RadioGroupManType, "Natural rejuvination");
@@ -249,27 +205,29 @@ class UserEditsTest : public QObject, protected WindowTest {
 
   // The example of two cohorts opened; a growth of 1e6 typed into a cohort
   // and the grid left, by a click on another cell or by the command itself.
-  // The red text below the grid belongs to that cohort: it stays while the
-  // cohort is shown (a save, which leaves the cell open, takes the grid
-  // without a commit of its own), and goes when another cohort is shown, or
-  // a new scenario. A move that leaves the grid itself stops and shows the
-  // refusal, which the next cohort shown would hide.
+  // The red text below the grid belongs to that cohort and its grid, which
+  // keeps the value typed: a command that needs the curve (a move, an
+  // insertion, a save) stops and shows the refusal once, and so again when
+  // given again; the refusal goes when another cohort or a new scenario is
+  // shown without the curve.
   void aGrowthRefusalGoesWithItsCohort_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<int>("cohortShown");  // 0-based, after the command
     QTest::addColumn<bool>("kept");
-    QTest::newRow("next") << "next" << 0 << true;
-    QTest::newRow("previous") << "previous" << 1 << true;
-    QTest::newRow("insert") << "insert" << 2 << false;
-    QTest::newRow("delete") << "delete" << 0 << false;
-    QTest::newRow("open") << "open" << 0 << false;
-    QTest::newRow("new") << "new" << 0 << false;
-    QTest::newRow("save") << "save" << 0 << true;
+    QTest::addColumn<QString>("shown");  // the growth cell typed into, after the command
+    QTest::newRow("next") << "next" << 0 << true << "1e6";
+    QTest::newRow("previous") << "previous" << 1 << true << "1e6";
+    QTest::newRow("insert") << "insert" << 0 << true << "1e6";
+    QTest::newRow("save") << "save" << 0 << true << "1e6";
+    QTest::newRow("delete") << "delete" << 0 << false << "4";
+    QTest::newRow("open") << "open" << 0 << false << "8";
+    QTest::newRow("new") << "new" << 0 << false << "";
   }
   void aGrowthRefusalGoesWithItsCohort() {
     QFETCH(QString, command);
     QFETCH(int, cohortShown);
     QFETCH(bool, kept);
+    QFETCH(QString, shown);
     TForm1& w = *window_;
     const QString example = QString::fromStdString(w.AppDataPath()) + "even_aged_stand.tvx";
     dialogs_.files = {example};
@@ -286,32 +244,31 @@ class UserEditsTest : public QObject, protected WindowTest {
       QVERIFY(!Paint(w).isNull());
       QCOMPARE(w.LabelDupEntry->text(), refusal);
     }
-    dialogs_.Clear();
-    dialogs_.answers = {command == "delete"};  // "Delete current cohort ?", or no save
-    dialogs_.files = {command == "save" ? ScratchFile("saved.tvx") : example};
-    if (command == "next") QTest::mouseClick(w.ButtonNextCohort, Qt::LeftButton);
-    if (command == "previous") QTest::mouseClick(w.ButtonPreviousCohort, Qt::LeftButton);
-    if (command == "insert") QTest::mouseClick(w.SpeedButtonInsertCohort, Qt::LeftButton);
-    if (command == "delete") w.Deletecohort1->trigger();
-    if (command == "open") w.Open1->trigger();
-    if (command == "new") w.New1->trigger();
-    if (command == "save") QTest::mouseClick(w.SpeedButtonSaveFile, Qt::LeftButton);
-    QVERIFY(!Paint(w).isNull());
-
-    QCOMPARE(dialogs_.messages, leavesTheGrid ? QStringList{refusal} : QStringList());
+    const auto giveCommand = [&] {
+      dialogs_.Clear();
+      dialogs_.answers = {command == "delete"};  // "Delete current cohort ?", or no save
+      dialogs_.files = {command == "save" ? ScratchFile("saved.tvx") : example};
+      if (command == "next") QTest::mouseClick(w.ButtonNextCohort, Qt::LeftButton);
+      if (command == "previous") QTest::mouseClick(w.ButtonPreviousCohort, Qt::LeftButton);
+      if (command == "insert") QTest::mouseClick(w.SpeedButtonInsertCohort, Qt::LeftButton);
+      if (command == "delete") w.Deletecohort1->trigger();
+      if (command == "open") w.Open1->trigger();
+      if (command == "new") w.New1->trigger();
+      if (command == "save") QTest::mouseClick(w.SpeedButtonSaveFile, Qt::LeftButton);
+      QVERIFY(!Paint(w).isNull());
+    };
+    giveCommand();
+    QCOMPARE(dialogs_.messages, kept ? QStringList{refusal} : QStringList());
     QCOMPARE(w.CurrentCohortIndex(), cohortShown);
-    if (command == "save") QVERIFY(QFile::exists(ScratchFile("saved.tvx")));
+    QCOMPARE(w.SiteRecord().NrCohorts(), command == "delete" || command == "new" ? 1 : 2);
+    QVERIFY(!QFile::exists(ScratchFile("saved.tvx")));
     QVERIFY(w.LabelDupEntry->isVisible());
     QCOMPARE(w.LabelDupEntry->text(), kept ? refusal : QString(" "));
-    if (!leavesTheGrid) return;
-    // Shown once: the move given again goes on with what the cohort holds.
-    dialogs_.Clear();
-    QTest::mouseClick(command == "next" ? w.ButtonNextCohort : w.ButtonPreviousCohort,
-                      Qt::LeftButton);
-    QVERIFY(!Paint(w).isNull());
-    QVERIFY2(dialogs_.messages.isEmpty(), qPrintable(dialogs_.messages.join("; ")));
-    QCOMPARE(w.CurrentCohortIndex(), command == "next" ? 1 : 0);
-    QCOMPARE(w.LabelDupEntry->text(), QString(" "));
+    QCOMPARE(growth.Cell(1, 2), shown);
+    if (!kept) return;
+    giveCommand();
+    QCOMPARE(dialogs_.messages, QStringList{refusal});
+    QCOMPARE(w.CurrentCohortIndex(), cohortShown);
   }
 
   void everyChangeOfWhatASaveWritesIsOfferedForSaving() {

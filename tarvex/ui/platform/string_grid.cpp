@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -10,6 +12,7 @@
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <utility>
 
 namespace tarvex {
 namespace {
@@ -65,6 +68,70 @@ class CornerCaption : public QObject {
 };
 
 }  // namespace
+
+// Edits the cells of a choice column with the grid's list: the list opens
+// on the cell's own text, and only a choice of one of its items reaches the
+// cell.
+class ChoiceDelegate : public QStyledItemDelegate {
+ public:
+  ChoiceDelegate(QComboBox* list, StringGrid* grid) : QStyledItemDelegate(grid), list_(list) {
+    list->hide();
+    // A choice ends the editing of the cell.
+    connect(list, &QComboBox::activated, this, [this] {
+      emit commitData(list_);
+      emit closeEditor(list_);
+    });
+  }
+
+  QComboBox* List() const { return list_; }
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/,
+                        const QModelIndex& /*index*/) const override {
+    if (list_->parentWidget() != parent) list_->setParent(parent);
+    return list_;
+  }
+
+  // A letter or digit typed chooses the first item that starts with it;
+  // keys of another kind go to the list as usual.
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (object == list_ && event->type() == QEvent::KeyPress) {
+      const QString text = static_cast<QKeyEvent*>(event)->text();
+      if (!text.isEmpty() && text.front().isLetterOrNumber()) {
+        for (int i = 0; i < list_->count(); ++i) {
+          if (!list_->itemText(i).startsWith(text, Qt::CaseInsensitive)) continue;
+          list_->setCurrentIndex(i);
+          emit commitData(list_);
+          emit closeEditor(list_);
+          break;
+        }
+        return true;
+      }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+  }
+
+  // The list is kept for the next cell.
+  void destroyEditor(QWidget* editor, const QModelIndex& /*index*/) const override {
+    editor->hide();
+  }
+
+  void setEditorData(QWidget* /*editor*/, const QModelIndex& index) const override {
+    list_->setCurrentIndex(list_->findText(index.data(Qt::EditRole).toString()));
+  }
+
+  void setModelData(QWidget* /*editor*/, QAbstractItemModel* model,
+                    const QModelIndex& index) const override {
+    // A list left with none of its items chosen changes nothing.
+    if (list_->currentIndex() < 0) return;
+    const QString text = list_->currentText();
+    if (index.data(Qt::EditRole).toString() == text) return;
+    model->setData(index, text, Qt::EditRole);
+    static_cast<StringGrid*>(parent())->chosen_ = index;
+  }
+
+ private:
+  QComboBox* list_;
+};
 
 StringGrid::StringGrid(int columns, int rows, int fixedColumns, QWidget* parent)
     : QTableWidget(rows - 1, columns - fixedColumns, parent),
@@ -124,9 +191,49 @@ void StringGrid::SetFixedColumn(const QStringList& captions) {
 }
 
 void StringGrid::ClearRows() {
+  if (QWidget* editor = OpenEditor()) closeEditor(editor, QAbstractItemDelegate::NoHint);
   for (int r = 1; r < RowCount(); ++r) {
     for (int c = fixedColumns_; c < ColCount(); ++c) SetCell(c, r, QString());
   }
+  SelectCellQuietly(fixedColumns_, 1);
+  scrollToTop();
+}
+
+void StringGrid::SetChoiceColumn(int col, QComboBox* list) {
+  const int column = col - fixedColumns_;
+  for (int c = 0; c < columnCount(); ++c) {
+    if (ChoiceList(c) == list) {
+      setItemDelegateForColumn(column, itemDelegateForColumn(c));
+      return;
+    }
+  }
+  setItemDelegateForColumn(column, new ChoiceDelegate(list, this));
+}
+
+QComboBox* StringGrid::ChoiceList(int column) const {
+  auto* delegate = dynamic_cast<ChoiceDelegate*>(itemDelegateForColumn(column));
+  return delegate != nullptr ? delegate->List() : nullptr;
+}
+
+QWidget* StringGrid::OpenEditor() const {
+  if (state() != EditingState) return nullptr;
+  const QModelIndex current = currentIndex();
+  if (QComboBox* list = ChoiceList(current.column()); list != nullptr && list->isVisible()) {
+    return list;
+  }
+  for (auto* line : viewport()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
+    if (line->isVisible()) return line;
+  }
+  return nullptr;
+}
+
+void StringGrid::SetCellFilter(std::function<bool(int col, int row)> canChoose) {
+  canChoose_ = std::move(canChoose);
+}
+
+bool StringGrid::CanChoose(const QModelIndex& index) const {
+  return !canChoose_ || !index.isValid() ||
+         canChoose_(index.column() + fixedColumns_, index.row() + 1);
 }
 
 int StringGrid::FullWidth() const {
@@ -167,6 +274,8 @@ void StringGrid::currentChanged(const QModelIndex& current, const QModelIndex& p
 }
 
 void StringGrid::mousePressEvent(QMouseEvent* event) {
+  pressed_ = indexAt(event->position().toPoint());
+  if (!CanChoose(pressed_)) return;
   QTableWidget::mousePressEvent(event);
   // The base class reports the cell clicked as the current cell first and
   // selects it after. When a handler made another cell current meanwhile (a
@@ -177,6 +286,68 @@ void StringGrid::mousePressEvent(QMouseEvent* event) {
   if (clicked.isValid() && current.isValid() && current != clicked) {
     selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
   }
+}
+
+void StringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (!CanChoose(indexAt(event->position().toPoint()))) return;
+  QTableWidget::mouseDoubleClickEvent(event);
+}
+
+void StringGrid::mouseReleaseEvent(QMouseEvent* event) {
+  QTableWidget::mouseReleaseEvent(event);
+  // A click on a cell of a choice column opens its list. It opens on the
+  // release, so that the release does not choose the item under the pointer.
+  const QModelIndex clicked = indexAt(event->position().toPoint());
+  QComboBox* list = ChoiceList(clicked.column());
+  if (event->button() != Qt::LeftButton || list == nullptr || clicked != pressed_ ||
+      clicked != currentIndex() || state() == EditingState) {
+    return;
+  }
+  edit(clicked);
+  if (list->isVisible()) list->showPopup();
+}
+
+QModelIndex StringGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
+  QModelIndex next = QTableWidget::moveCursor(cursorAction, modifiers);
+  // Past the cells that cannot be chosen, in the direction of the move;
+  // where there is no cell to choose the current cell stays.
+  const int columns = columnCount();
+  const int cells = columns * rowCount();
+  for (int step = 0; step < cells && next.isValid() && !CanChoose(next); ++step) {
+    int cell = next.row() * columns + next.column();
+    switch (cursorAction) {
+      case MoveNext:
+        ++cell;
+        break;
+      case MovePrevious:
+        --cell;
+        break;
+      case MoveRight:
+        cell = next.column() + 1 < columns ? cell + 1 : -1;
+        break;
+      case MoveLeft:
+        cell = next.column() > 0 ? cell - 1 : -1;
+        break;
+      case MoveDown:
+        cell += columns;
+        break;
+      case MoveUp:
+        cell -= columns;
+        break;
+      default:
+        cell = -1;
+    }
+    next =
+        cell >= 0 && cell < cells ? model()->index(cell / columns, cell % columns) : QModelIndex();
+  }
+  return next.isValid() && CanChoose(next) ? next : currentIndex();
+}
+
+void StringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  QTableWidget::closeEditor(editor, hint);
+  if (!chosen_.isValid()) return;
+  const QModelIndex chosen = std::exchange(chosen_, {});
+  emit CellChosen(chosen.column() + fixedColumns_, chosen.row() + 1);
 }
 
 bool StringGrid::Holds(const QWidget* w) const {

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTabBar>
@@ -27,6 +28,7 @@
 #include <utility>
 
 #include "tarvex/ui/main_window.h"
+#include "tarvex/ui/platform/radio_group.h"
 #include "tarvex/ui/platform/string_grid.h"
 #include "tarvex/ui/platform/testing/widget_painting.h"
 #include "tarvex/ui/platform/user_dialogs.h"
@@ -233,17 +235,128 @@ inline void TypeIntoCell(StringGrid& grid, int col, int row, const QString& text
   QTest::keyClick(editor, Qt::Key_Return);
 }
 
-// Chooses TEXT in the open list of BOX, as a click on the item does.
+// Clicks the data cell (COL, ROW) of GRID, scrolled into view first; a
+// cell of a choice column opens its list.
+inline void ClickCell(StringGrid& grid, int col, int row) {
+  grid.scrollTo(grid.model()->index(row - 1, col));
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(col, row).center());
+}
+
+// Types KEYS as a person does: each key goes to the widget that has the
+// focus when it is pressed. "\t" is the Tab key, "\n" the Return key.
+inline void TypeKeys(const QString& keys) {
+  for (const QChar key : keys) {
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY2(focus != nullptr, "no widget has the focus");
+    if (key == '\t') {
+      QTest::keyClick(focus, Qt::Key_Tab);
+    } else if (key == '\n') {
+      QTest::keyClick(focus, Qt::Key_Return);
+    } else {
+      QTest::keyClick(focus, key.toLatin1());
+    }
+  }
+}
+
+// Chooses TEXT in the open list of BOX, as a click on the item does. The
+// window of BOX is active again afterwards, as a window manager makes it
+// when the list closes (the offscreen platform may leave none active).
 inline void ChooseInList(QComboBox& box, const QString& text) {
   box.showPopup();
   box.view()->setCurrentIndex(box.model()->index(box.findText(text), 0));
   QTest::keyClick(box.view(), Qt::Key_Return);
+  box.window()->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(box.window()));
 }
 
 // Clicks the tab of PAGE in TABS.
 inline void ClickTab(QTabWidget& tabs, QWidget* page) {
   QTabBar* bar = tabs.tabBar();
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tabs.indexOf(page)).center());
+}
+
+// Replaces the text of EDIT by TEXT, typed.
+inline void TypeInto(QLineEdit& edit, const QString& text) {
+  edit.setFocus();
+  edit.selectAll();
+  QTest::keyClick(&edit, Qt::Key_Delete);
+  QTest::keyClicks(&edit, text);
+}
+
+// Clicks the box of a check box or radio button, which may be far narrower
+// than the widget.
+inline void ClickBox(QAbstractButton* button) {
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+
+inline void ClickItem(RadioGroup& group, const QString& item) {
+  for (QRadioButton* button : group.findChildren<QRadioButton*>()) {
+    if (button->text() == item) ClickBox(button);
+  }
+}
+
+// The first ROWS data rows of GRID, each as its cells joined by commas.
+inline QStringList GridRows(const StringGrid& grid, int rows) {
+  QStringList texts;
+  for (int r = 1; r <= rows; ++r) {
+    QStringList cells;
+    for (int c = 0; c < grid.ColCount(); ++c) cells << grid.Cell(c, r);
+    texts << cells.join(',');
+  }
+  return texts;
+}
+
+// Chooses ACTION from the list that a click on the action cell of ROW opens.
+inline void ChooseAction(TForm1& window, int row, const QString& action) {
+  ClickCell(*window.StringGridManagement, 1, row);
+  ChooseInList(*window.ComboBox1, action);
+}
+
+// What a user types for an even-aged cohort of SPECIES on the shown window:
+// the species chosen from its list (its biomass defaults taken), the growth
+// points ("age,growth") and the year of the planting that the first
+// management row holds.
+inline void EnterCohort(TForm1& window, RecordingDialogs& dialogs, const QString& species,
+                        const QStringList& growth, const QString& plantingYear) {
+  ClickTab(*window.PageControl1, window.TabSheetInputs);
+  ChooseInList(*window.ComboBoxSpecies, species);
+  for (int i = 0; i < growth.size(); ++i) {
+    const QStringList point = growth[i].split(',');
+    TypeIntoCell(*window.StringGridStemGrowth, 0, i + 1, point[0]);
+    TypeIntoCell(*window.StringGridStemGrowth, 1, i + 1, point[1]);
+  }
+  ChooseAction(window, 1, "Planting");
+  TypeIntoCell(*window.StringGridManagement, 0, 1, plantingYear);
+  dialogs.Clear();
+}
+
+// What a user types on the site page: the QSM file QSM and the region Boreal.
+inline void EnterSite(TForm1& window, const std::string& qsm) {
+  ClickTab(*window.PageControl1, window.TabSheetSiteInputs);
+  TypeInto(*window.EditQsmpFileName, QString::fromStdString(qsm));
+  TypeInto(*window.ComboBoxRegions->lineEdit(), "Boreal");
+}
+
+// The results of COHORT, to the bit.
+inline QByteArray ResultBytes(const CCohort& cohort) {
+  QByteArray bytes;
+  const auto append = [&bytes](const auto& years) {
+    bytes.append(reinterpret_cast<const char*>(years.data()), sizeof years);
+  };
+  append(cohort.Biomass);
+  append(cohort.Litterfall);
+  append(cohort.Uptake);
+  append(cohort.SoilInputs);
+  return bytes;
+}
+
+// A and B hold the same points.
+inline bool SameCurve(const CCai& a, const CCai& b) {
+  if (a.NrDataGrowth != b.NrDataGrowth) return false;
+  for (std::size_t k = 0; k < static_cast<std::size_t>(a.NrDataGrowth); ++k) {
+    if (a.Points[k].AGE != b.Points[k].AGE || a.Points[k].INC != b.Points[k].INC) return false;
+  }
+  return true;
 }
 
 // The items of a combo box in their order.

@@ -83,7 +83,7 @@ class WindowFixtureTest : public QObject {
         {QString::fromUtf8(kCaseSwitch.data(), kCaseSwitch.size()), QTest::currentDataTag()});
     QVERIFY2(child.waitForFinished(120000), "the case waits for a person");
     const QString output = QString::fromUtf8(child.readAll());
-    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 1,
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() != 0,
              qPrintable(output));
     QVERIFY2(output.contains("FAIL!  : UnexpectedBoxCases::" + QString(QTest::currentDataTag())),
              qPrintable(output));

@@ -52,8 +52,9 @@ class InstalledProgramTest : public QObject {
     const QString programFiles = TEST_SOURCE_DIR "/program_files/";
     const QString examples = TEST_SOURCE_DIR "/../../examples/";
     std::vector<std::pair<QString, QString>> copies;  // installed, source
-    for (const QString& file : FilesBelow(programFiles))
+    for (const QString& file : FilesBelow(programFiles)) {
       copies.push_back({file, programFiles + file});
+    }
     for (const QString& file : FilesBelow(examples)) {
       copies.push_back({"examples/" + file, examples + file});
     }

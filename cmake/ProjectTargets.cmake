@@ -4,6 +4,16 @@
 # instead of blocking the run.
 set(PROJECT_TEST_TIMEOUT 300)
 
+# Stops the configuration when WHAT, which only the tests need, is missing
+# (FOUND is false), and says how to build the program without it.
+function(project_require_for_tests found what)
+  if(NOT found)
+    message(FATAL_ERROR "${what} was not found; the tests need it. Install it "
+      "(bash scripts/install-deps.sh test), or configure with -DTARVEX_BUILD_TESTS=OFF, "
+      "which builds the program alone.")
+  endif()
+endfunction()
+
 # The project's own code is built with the common warnings; the test command
 # and CI turn them into errors (TARVEX_WARNINGS_AS_ERRORS).
 function(project_warnings target)
@@ -38,7 +48,8 @@ function(project_directory_library target kind)
 endfunction()
 
 # One GoogleTest program from every *_test.cpp of the current directory (and
-# of its sub-folders with SUBFOLDERS), linked with the other arguments.
+# of its sub-folders with SUBFOLDERS), linked with the other arguments. Its
+# tests carry the label "unit": they need no display and run in seconds.
 function(project_directory_tests target)
   project_directory_sources(sources "*_test.cpp" ${ARGN})
   if(NOT sources)
@@ -55,13 +66,14 @@ function(project_directory_tests target)
   project_warnings(${target})
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES TIMEOUT ${PROJECT_TEST_TIMEOUT})
+    PROPERTIES TIMEOUT ${PROJECT_TEST_TIMEOUT} LABELS unit)
 endfunction()
 
 # One QtTest program per *_test.cpp of the current directory, linked with the
-# given libraries and run without a display. The tests find the program's
-# folder (PROGRAM_DIR) and the model library (STANDSIM_LIBRARY_PATH), and
-# start the window the way the program does, from its folder.
+# given libraries and run without a display (label "window"). The tests find
+# the program's folder (PROGRAM_DIR) and the model library
+# (STANDSIM_LIBRARY_PATH), and start the window the way the program does,
+# from its folder.
 function(project_directory_qt_tests)
   project_directory_sources(sources "*_test.cpp")
   foreach(test_source IN LISTS sources)
@@ -78,7 +90,7 @@ function(project_directory_qt_tests)
     add_dependencies(${test_name} tarvex)
     add_test(NAME ${test_name} COMMAND ${test_name})
     set_tests_properties(${test_name} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${PROJECT_TEST_TIMEOUT})
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${PROJECT_TEST_TIMEOUT} LABELS window)
   endforeach()
 endfunction()
 

@@ -28,7 +28,8 @@ bool ParseWhole(std::string_view text, T& value) {
 
 // Raises the ConversionError of TEXT, which is not a valid WHAT.
 [[noreturn]] void RefuseText(std::string_view text, const char* what) {
-  std::string message = "\"" + std::string(text) + "\" is not a valid " + what;
+  std::string message = "\"";
+  message.append(text).append("\" is not a valid ").append(what);
   // A decimal comma is the slip a user makes most.
   if (text.find(',') != std::string_view::npos) message += "; the decimal separator is \".\"";
   throw ConversionError(message, std::string(text));

@@ -100,7 +100,9 @@ std::string ResultsText() {
   std::string text = "! Year,N_gupt,Ca_upt,Mg_upt,K_upt,Clf,Nlf\n";
   for (int y = 2000; y <= 2001; ++y) {
     text += std::to_string(y);
-    for (int j = 1; j <= kQsmReferenceColumns; ++j) text += "," + std::to_string(y + j / 8.0);
+    for (int j = 1; j <= kQsmReferenceColumns; ++j) {
+      text.append(",").append(std::to_string(y + j / 8.0));
+    }
     text += "\n";
   }
   return text;

@@ -1,13 +1,14 @@
 #pragma once
 // Helpers of the main window's tests: message boxes and dialogs answered by
 // the test and recorded, or questions asked in the program's own box and
-// answered by keys, a window started from the built program's folder,
-// small scenarios in a scratch folder, and the start of each case that the
-// window tests share.
+// answered by keys, a guard that fails a test on a box nobody answers, a
+// window started from the built program's folder, small scenarios in a
+// scratch folder, and the start of each case that the window tests share.
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
 #include <QImage>
@@ -23,9 +24,11 @@
 #include <QtTest>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "tarvex/ui/main_window.h"
 #include "tarvex/ui/platform/radio_group.h"
@@ -91,15 +94,91 @@ class RecordingDialogs final : public UserDialogs {
   }
 };
 
+// Keeps a window test from waiting for a person: a modal box (a message
+// box, a dialog) that no ModalAnswerer waits for, or that is still open a
+// while after its answer, fails the running test with the box's text and is
+// closed, so that the test goes on to its end instead of blocking until its
+// timeout.
+class UnexpectedBoxGuard : public QObject {
+ public:
+  // The guard of the application, watching from its first use on.
+  static UnexpectedBoxGuard& Instance() {
+    static auto* guard = new UnexpectedBoxGuard(qApp);
+    return *guard;
+  }
+
+  // ANSWERER waits for a box that TAKES accepts.
+  void Expect(const QObject* answerer, std::function<bool(QWidget&)> takes) {
+    waiting_.push_back({answerer, std::move(takes)});
+  }
+  // ANSWERER waits no more.
+  void Forget(const QObject* answerer) {
+    std::erase_if(waiting_, [answerer](const Waiting& w) { return w.answerer == answerer; });
+  }
+  // Runs ANSWER, which BOX is left to while it runs and a while after, as a
+  // key that clicks a button of a message box does so with a short delay.
+  void Answer(const QWidget* box, const std::function<void()>& answer) {
+    leftToAnswer_[box] = QDeadlineTimer(QDeadlineTimer::Forever);
+    try {
+      answer();
+    } catch (...) {
+      leftToAnswer_.erase(box);
+      throw;
+    }
+    leftToAnswer_[box] = QDeadlineTimer(kAnswerTakesEffectMilliseconds);
+  }
+
+ private:
+  static constexpr int kAnswerTakesEffectMilliseconds = 2000;
+
+  struct Waiting {
+    const QObject* answerer;
+    std::function<bool(QWidget&)> takes;
+  };
+
+  explicit UnexpectedBoxGuard(QObject* parent) : QObject(parent) {
+    connect(&timer_, &QTimer::timeout, this, &UnexpectedBoxGuard::Check);
+    timer_.start(20);
+  }
+
+  void Check() {
+    std::erase_if(leftToAnswer_, [](const auto& entry) { return entry.second.hasExpired(); });
+    QWidget* box = QApplication::activeModalWidget();
+    if (box == nullptr || leftToAnswer_.contains(box)) return;
+    for (const Waiting& w : waiting_) {
+      if (w.takes(*box)) return;
+    }
+    QString text = "\"" + box->windowTitle() + "\"";
+    if (auto* message = qobject_cast<QMessageBox*>(box)) text += ": \"" + message->text() + "\"";
+    QTest::qFail(qPrintable("No answer takes the modal box " + text + " (" +
+                            box->metaObject()->className() + "); it is closed"),
+                 __FILE__, __LINE__);
+    if (auto* dialog = qobject_cast<QDialog*>(box)) {
+      dialog->reject();
+    } else {
+      box->hide();
+    }
+  }
+
+  QTimer timer_;
+  std::vector<Waiting> waiting_;
+  std::map<const QWidget*, QDeadlineTimer> leftToAnswer_;
+};
+
 // Answers the next modal window of type BOX (a message box, a dialog) shown,
 // from within its own event loop, as a user does: ANSWER presses the keys.
-// Nothing is answered once the answerer is gone.
+// Nothing is answered once the answerer is gone. A box of another type shown
+// meanwhile, with no other answerer waiting for it, fails the test
+// (UnexpectedBoxGuard).
 template <typename Box>
 class ModalAnswerer : public QObject {
  public:
   explicit ModalAnswerer(std::function<void(Box&)> answer) : answer_(std::move(answer)) {
+    UnexpectedBoxGuard::Instance().Expect(
+        this, [](QWidget& box) { return qobject_cast<Box*>(&box) != nullptr; });
     WaitForBox();
   }
+  ~ModalAnswerer() override { UnexpectedBoxGuard::Instance().Forget(this); }
 
  private:
   void WaitForBox() {
@@ -107,9 +186,11 @@ class ModalAnswerer : public QObject {
       auto* box = qobject_cast<Box*>(QApplication::activeModalWidget());
       if (box == nullptr) {
         WaitForBox();
-      } else {
-        answer_(*box);
+        return;
       }
+      UnexpectedBoxGuard& guard = UnexpectedBoxGuard::Instance();
+      guard.Forget(this);
+      guard.Answer(box, [this, box] { answer_(*box); });
     });
   }
 
@@ -373,6 +454,7 @@ inline QStringList Items(const QComboBox& box) {
 class WindowTest {
  protected:
   void StartCase() {
+    UnexpectedBoxGuard::Instance();  // watches from now on
     UseTestSettings();
     QDir::setCurrent(PROGRAM_DIR);
     folder_ = std::make_unique<TestFolder>();

@@ -2,10 +2,10 @@
 // years, with which axes.
 #include <cmath>
 
+#include <QCategoryAxis>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QValueAxis>
 #include <QtTest>
 
 #include "tarvex/ui/platform/chart.h"
@@ -54,18 +54,19 @@ class ResultChartsTest : public QObject, protected WindowTest {
     QCOMPARE(chart.Left().Minimum, 0.0);
     QVERIFY(!chart.Left().AutomaticMinimum);
     QVERIFY(chart.Left().AutomaticMaximum);
-    // The values are labelled at round ticks.
+    // The values are labelled at round ticks from zero.
     window_->Chart1->Refresh();
-    const auto* left =
-        qobject_cast<QValueAxis*>(window_->Chart1->chart()->axes(Qt::Vertical).front());
-    QCOMPARE(left->tickType(), QValueAxis::TicksDynamic);
-    // A step of 1, 2 or 5 times a power of ten, anchored at a whole step.
-    const double step = left->tickInterval();
+    auto* left = qobject_cast<QCategoryAxis*>(window_->Chart1->chart()->axes(Qt::Vertical).front());
+    const QStringList labels = left->categoriesLabels();
+    QVERIFY(labels.size() >= 3);
+    QCOMPARE(labels.front(), QString("0"));
+    // A step of 1, 2 or 5 times a power of ten.
+    const double step = labels[1].toDouble();
     const double mantissa = step / std::pow(10.0, std::floor(std::log10(step)));
     QVERIFY2(std::abs(mantissa - 1.0) < 1e-9 || std::abs(mantissa - 2.0) < 1e-9 ||
                  std::abs(mantissa - 5.0) < 1e-9,
-             qPrintable(QString::number(step)));
-    QCOMPARE(left->tickAnchor(), 0.0);
+             qPrintable(labels.join(' ')));
+    for (qsizetype i = 0; i < labels.size(); ++i) QCOMPARE(labels[i].toDouble(), i * step);
   }
 
   void aNaturalSiteIsPlottedFromThePeriodStart() {

@@ -11,6 +11,7 @@
 #include "tarvex/ui/platform/chart.h"
 #include "tarvex/ui/platform/radio_group.h"
 #include "tarvex/ui/testing/window_fixture.h"
+#include "tarvex/window_logic/result_outputs.h"
 
 using namespace tarvex;
 using namespace tarvex::testing;
@@ -105,6 +106,31 @@ class ResultChartsTest : public QObject, protected WindowTest {
     QCOMPARE(chart.Point(5).y(), expected);
     QCOMPARE(chart.Left().Title, title);
     QCOMPARE(chart.Left().Automatic(), page == 2);
+  }
+
+  // The pages show the outputs of the table the chart plots from, each
+  // choice its own slot under its own title.
+  void everyOutputOfTheTableIsAChoiceThatPlotsItsSlot() {
+    QTabWidget& pages = *window_->PageControlOutput;
+    QCOMPARE(pages.count(), static_cast<int>(kResultOutputPages.size()));
+    for (std::size_t p = 0; p < kResultOutputPages.size(); ++p) {
+      const ResultOutputPage& page = kResultOutputPages[p];
+      const int tab = static_cast<int>(p);
+      QCOMPARE(pages.tabText(tab), QString::fromUtf8(page.Tab));
+      pages.setCurrentIndex(tab);
+      auto* group = pages.widget(tab)->findChild<RadioGroup*>();
+      QCOMPARE(group->title(), QString::fromUtf8(page.Unit));
+      QCOMPARE(group->Count(), static_cast<int>(page.Outputs.size()));
+      for (int k = 0; k < group->Count(); ++k) {
+        const ResultOutput& output = page.Outputs[static_cast<std::size_t>(k)];
+        QCOMPARE(group->Item(k), QString::fromUtf8(output.Caption));
+        group->SetItemIndex(k);
+        window_->RadioGroupOutClick(group);
+        QCOMPARE(window_->Chart1->Left().Title,
+                 QString::fromStdString(page.AxisTitle(static_cast<std::size_t>(k))));
+        QCOMPARE(window_->Chart1->Point(5), QPointF(2010, 1000.0 + output.Slot + 0.2010));
+      }
+    }
   }
 
   void changingThePagePlotsItsSelectedItem() {

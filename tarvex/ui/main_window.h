@@ -329,7 +329,8 @@ class TForm1 : public QMainWindow {
   // the species of the cohort shown above the result chart
   // (ShowSpeciesLabel).
   void ShowCohortBar();
-  // LabelSpecies names the species of the cohort shown.
+  // LabelSpecies names the species of the cohort shown, or says that the
+  // chart plots the total of all cohorts.
   void ShowSpeciesLabel();
   // The result chart of the cohort shown, from the output chosen.
   void ShowCohortResults();

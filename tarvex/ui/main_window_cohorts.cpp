@@ -219,7 +219,11 @@ void TForm1::ShowCohortBar() {
 }
 
 void TForm1::ShowSpeciesLabel() {
-  LabelSpecies->setText(QString::fromStdString(Current().SpeciesName));
+  // What the result chart plots: the cohort shown, named by its species, or
+  // the total of all cohorts.
+  LabelSpecies->setText(CheckBoxShowAvg->isChecked()
+                            ? QString("Total of all cohorts")
+                            : QString::fromStdString(Current().SpeciesName));
 }
 
 void TForm1::ShowCohortResults() { RadioGroupOutClick(ActiveOutputGroup()); }

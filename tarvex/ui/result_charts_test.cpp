@@ -4,6 +4,7 @@
 
 #include <QCategoryAxis>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QtTest>
@@ -131,6 +132,27 @@ class ResultChartsTest : public QObject, protected WindowTest {
         QCOMPARE(window_->Chart1->Point(5), QPointF(2010, 1000.0 + output.Slot + 0.2010));
       }
     }
+  }
+
+  // The label above the results says what the chart plots.
+  void theLabelAboveTheResultsNamesWhatIsPlotted() {
+    window_->SiteRecord().Cohort(0).SpeciesName = "Picea abies";
+    QVERIFY(ShowWindow(*window_));
+    {
+      const QSignalBlocker noRun(window_->PageControl1);
+      window_->PageControl1->setCurrentWidget(window_->TabSheetResults);
+    }
+    window_->RadioGroupOutClick(window_->RadioGroupBiomass);
+    Paint(*window_);
+    QCOMPARE(window_->LabelSpecies->text(), QString("Picea abies"));
+    QTest::mouseClick(window_->CheckBoxShowAvg, Qt::LeftButton);
+    Paint(*window_);
+    QVERIFY(window_->CheckBoxShowAvg->isChecked());
+    QCOMPARE(window_->LabelSpecies->text(), QString("Total of all cohorts"));
+    QCOMPARE(window_->Chart1->Point(5).y(), 3008.0 + 2 * 0.2010);
+    QTest::mouseClick(window_->CheckBoxShowAvg, Qt::LeftButton);
+    Paint(*window_);
+    QCOMPARE(window_->LabelSpecies->text(), QString("Picea abies"));
   }
 
   void changingThePagePlotsItsSelectedItem() {

@@ -339,7 +339,9 @@ bool TForm1::event(QEvent* event) {
   return QMainWindow::event(event);
 }
 
-void TForm1::ShowMessage(const QString& text) { Dialogs.ShowMessage(this, text); }
+void TForm1::ShowMessage(const QString& text, MessageKind kind) {
+  Dialogs.ShowMessage(this, text, kind);
+}
 
 void TForm1::Guard(const std::function<void()>& handler) {
   try {

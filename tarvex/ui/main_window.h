@@ -289,9 +289,15 @@ class TForm1 : public QMainWindow {
   std::string TypedQsmFileName() const;
   // Whether a deposition period was read for the site.
   bool HasDepositionPeriod() const { return DepositionState::HasPeriod(*Site); }
-  void ShowMessage(const QString& text);
-  void ShowMessage(const std::string& text) { ShowMessage(QString::fromStdString(text)); }
-  void ShowMessage(const char* text) { ShowMessage(QString::fromUtf8(text)); }
+  // A message box; every message but a plain notice is a refusal or a
+  // failure.
+  void ShowMessage(const QString& text, MessageKind kind = MessageKind::Refusal);
+  void ShowMessage(const std::string& text, MessageKind kind = MessageKind::Refusal) {
+    ShowMessage(QString::fromStdString(text), kind);
+  }
+  void ShowMessage(const char* text, MessageKind kind = MessageKind::Refusal) {
+    ShowMessage(QString::fromUtf8(text), kind);
+  }
   // Runs an event handler; what it raises is shown in a message box.
   void Guard(const std::function<void()>& handler);
   bool AskSaveChanges();

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QUrl>
@@ -151,6 +152,8 @@ void TForm1::StartEmptySite(ForestKind forestType) {
   Site->ForestType = forestType;
   Site->AddCohort();
   CurrentCohort = 0;
+  // The status bar names no file that was open before.
+  statusBar()->showMessage("New scenario, not saved yet");
 }
 
 TForm1::~TForm1() = default;

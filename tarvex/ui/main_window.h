@@ -319,7 +319,7 @@ class TForm1 : public QMainWindow {
   CCohort& Current() { return Site->Cohort(CurrentCohort); }
   const CCohort& Current() const { return Site->Cohort(CurrentCohort); }
   // The site is replaced by an empty one of FORESTTYPE with one cohort, the
-  // one shown.
+  // one shown, and the status bar says so.
   void StartEmptySite(ForestKind forestType);
   void ClearInputCharts();
   // The forest inputs of a cohort just made: empty grids and charts (an

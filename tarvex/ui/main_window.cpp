@@ -108,7 +108,7 @@ void TForm1::ShowStartingControls() {
 void TForm1::SetUpFolders(const QString& programFolder) {
   AppDataFolder = AppDataFolderPath();
   const QString appDataFolder = QString::fromStdString(AppDataFolder);
-  Folders = {appDataFolder, appDataFolder, appDataFolder, appDataFolder};
+  Folders = {appDataFolder, appDataFolder, appDataFolder, {}};
   InitExeFolder(programFolder);
   ScenarioFolder = ExeFolder;
   // "Open" starts where the examples are.

@@ -430,7 +430,10 @@ class TForm1 : public QMainWindow {
     QString OpenScenario;  // "Open Tarvex file"
     QString OpenQsm;       // "Open QSM+ input file"
     QString SaveScenario;  // "Save Tarvex file": the folder of the scenario shown
-    QString SaveResults;   // "Save results"
+    // "Save results": the folder of the last results file saved, in this
+    // session or the last; empty before any, when the dialog starts where
+    // "Save Tarvex file" does.
+    QString SaveResults;
   };
   DialogFolders Folders;
 };

@@ -49,6 +49,23 @@ class DepositionTest : public QObject, protected WindowTest {
     QCOMPARE(window_->ChartNdep->Count(), 151);
   }
 
+  // A deposition that falls to 0.075 and stays there: the flat tail is
+  // drawn clearly above the bottom axis line, not on it.
+  void theSmallestValueLiesAboveTheAxisLine() {
+    folder_->write("deposition.dat", "! year NOx\n1990 0.5\n2030 0.075\n");
+    window_->EditQsmpFileName->setText(QString::fromStdString(
+        folder_->write("site.qsm", "period 1990 2100\nNOx_dep deposition.dat;NOx\nNH3_dep 0.0\n")));
+    window_->ButtonReadNdepClick();
+    QVERIFY2(dialogs_.messages.isEmpty(), qPrintable(dialogs_.messages.join("; ")));
+    QVERIFY(ShowWindow(*window_));
+    Paint(*window_);
+    QChart& chart = *window_->ChartNdep->chart();
+    QCOMPARE(window_->ChartNdep->Point(100), QPointF(2090, 0.075f));
+    const QPointF tail = chart.mapToPosition(QPointF(2090, 0.075), chart.series().front());
+    QVERIFY2(tail.y() <= chart.plotArea().bottom() - 6.0,
+             qPrintable(QString("%1 of %2").arg(tail.y()).arg(chart.plotArea().bottom())));
+  }
+
   void theButtonChecksTheTypedName_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");

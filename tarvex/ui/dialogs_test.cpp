@@ -1,10 +1,14 @@
 // The country-to-region dialog and the About window. Modal showings are
 // closed by a timer, so no test waits for a person.
 #include <QComboBox>
+#include <QDeadlineTimer>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QTreeView>
 #include <QtTest>
 #include <functional>
 #include <string>
@@ -14,11 +18,34 @@
 #include "tarvex/ui/country_region_dialog.h"
 #include "tarvex/ui/platform/picture_label.h"
 #include "tarvex/ui/platform/user_dialogs.h"
+#include "tarvex/ui/testing/window_fixture.h"
 #include "testing/test_folder.h"
 
 using namespace tarvex;
 
 namespace {
+
+// What of the files LIST shows cut: empty when every column shows its
+// texts whole in view.
+QString CutColumns(const QTreeView& list) {
+  if (list.model()->rowCount(list.rootIndex()) < 2) return "the files are not listed";
+  const QHeaderView& header = *list.header();
+  const QAbstractItemView& view = list;
+  for (int c = 0; c < header.count(); ++c) {
+    if (header.sectionSize(c) < view.sizeHintForColumn(c)) {
+      return QString("column %1 is %2 pixels wide, its texts need %3")
+          .arg(c)
+          .arg(header.sectionSize(c))
+          .arg(view.sizeHintForColumn(c));
+    }
+  }
+  if (header.length() > list.viewport()->width()) {
+    return QString("the columns need %1 pixels, the list shows %2")
+        .arg(header.length())
+        .arg(list.viewport()->width());
+  }
+  return {};
+}
 
 // Runs ACT on the dialog once its modal showing has started.
 void WhenShown(QDialog& dialog, std::function<void()> act) {
@@ -98,6 +125,37 @@ class DialogsTest : public QObject {
     const auto site = CSite::ReadFromFile(scenario, AskRegionWith(dialog, dialogs_), nullptr);
     QCOMPARE(site->RegionName, std::string("Mediterranean"));
     QCOMPARE(dialog.Country, std::string("Spain"));
+  }
+
+  // The files of a folder in the dialogs to open and to save a file: name,
+  // size, type and date each whole in view.
+  void fileDialogsShowTheirColumnsWhole_data() {
+    QTest::addColumn<bool>("save");
+    QTest::newRow("open") << false;
+    QTest::newRow("save") << true;
+  }
+  void fileDialogsShowTheirColumnsWhole() {
+    QFETCH(bool, save);
+    const TestFolder folder;
+    folder.write("deposition.dat", std::string(981, 'x'));
+    folder.write("even_aged_stand.tvx", std::string(3450, 'x'));
+    QString cut = "no dialog shown";
+    const testing::ModalAnswerer<QFileDialog> answerer([&cut](QFileDialog& dialog) {
+      const auto* list = dialog.findChild<QTreeView*>("treeView");
+      // The folder is read in the background, and the columns follow it.
+      const QDeadlineTimer deadline(5000);
+      do {
+        QTest::qWait(20);
+        cut = list != nullptr ? CutColumns(*list) : "no list of files";
+      } while (!cut.isEmpty() && !deadline.hasExpired());
+      dialog.reject();
+    });
+    const FileDialogRequest request{
+        "Save results", QString::fromStdString(folder.folder()), {}, {}};
+    const QString chosen = save ? dialogs_.GetSaveFileName(nullptr, request)
+                                : dialogs_.GetOpenFileName(nullptr, request);
+    QCOMPARE(chosen, QString());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut));
   }
 
   void aboutTextStartsWithAnEmptyLine() {

@@ -235,6 +235,44 @@ class ExportTest : public QObject, protected WindowTest {
     QVERIFY(!QFile::exists(ScratchFile("site1.csv")));
   }
 
+  // "Save results" starts where "Save Tarvex file" does (the folder of the
+  // scenario shown, the data folder for a new one) until a results file is
+  // saved, and then in that file's folder.
+  void theResultsDialogStartsInTheScenarioFolderUntilResultsAreSaved() {
+    for (const char* folder : {"scenario", "results", "home"}) {
+      QVERIFY(QDir().mkpath(ScratchFile(folder)));
+    }
+    // No folder options of an earlier session: the window starts under a
+    // home folder of its own.
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", ScratchFile("home").toLocal8Bit());
+    auto window = StartWindow(dialogs_);
+    qputenv("HOME", home);
+    QVERIFY(ShowWindow(*window));
+    EnterEvenAgedCohort(*window, dialogs_, folder_->write("site.qsm", kQsmText));
+    QVERIFY(window->RunModel());
+    const auto resultsStart = [&] {
+      window->ButtonSaveResultsClick();  // cancelled
+      Paint(*window);
+      return dialogs_.fileDialogStarts.last();
+    };
+    QCOMPARE(resultsStart(), QString::fromStdString(window->AppDataPath()));
+
+    dialogs_.files = {ScratchFile("scenario/stand.tvx")};
+    window->Save1Click();
+    window->New1Click();
+    dialogs_.files = {ScratchFile("scenario/stand.tvx")};
+    window->Open1Click();
+    QVERIFY(window->RunModel());
+    QCOMPARE(resultsStart(), ScratchFile("scenario/"));
+
+    dialogs_.files = {ScratchFile("results/site1.csv")};
+    window->ButtonSaveResultsClick();  // the QSM file is left alone
+    QVERIFY(QFile::exists(ScratchFile("results/site1.csv")));
+    QCOMPARE(resultsStart(), ScratchFile("results/"));
+    QVERIFY2(dialogs_.messages.isEmpty(), qPrintable(dialogs_.messages.join("; ")));
+  }
+
   void thePictureTypeFollowsTheExtensionOrTheFilter_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("filter");

@@ -20,10 +20,10 @@
 #include "tarvex/data/scenario_file.h"
 #include "tarvex/data/value_ranges.h"
 #include "tarvex/ui/platform/chart.h"
-#include "tarvex/ui/platform/radio_group.h"
 #include "tarvex/ui/testing/help_page_reading.h"
 #include "tarvex/ui/testing/window_fixture.h"
 #include "tarvex/window_logic/qsm_reference.h"
+#include "tarvex/window_logic/result_outputs.h"
 
 using namespace tarvex;
 using namespace tarvex::testing;
@@ -42,10 +42,6 @@ QStringList TextLines(const std::string& text) {
   if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
   for (QString& line : lines) line.remove(QRegularExpression(" +$"));
   return lines;
-}
-
-RadioGroup& OutputGroup(QTabWidget& pages, int i) {
-  return *pages.widget(i)->findChild<RadioGroup*>();
 }
 
 // A caption as the user reads it, without the mark of its accelerator key.
@@ -68,15 +64,14 @@ class HelpStatementsTest : public QObject, protected WindowTest {
  private slots:
   void cleanup() { window_.reset(); }
 
-  void resultsPageListsTheOutputsWithTheUnitsOfTheWindow() {
-    StartCaseWithWindow();
-    QVERIFY(ShowWindow(*window_));
-    QTabWidget& pages = *window_->PageControlOutput;
-    PageTable shown;
-    for (int i = 0; i < pages.count(); ++i) {
-      const RadioGroup& group = OutputGroup(pages, i);
-      for (int k = 0; k < group.Count(); ++k) {
-        shown << QStringList{WithoutAccelerator(pages.tabText(i)), group.Item(k), group.title()};
+  // The outputs of the table the window's pages and the chart are built
+  // from.
+  void resultsPageListsTheOutputsWithTheirUnits() {
+    PageTable outputs;
+    for (const ResultOutputPage& page : kResultOutputPages) {
+      for (const ResultOutput& output : page.Outputs) {
+        outputs << QStringList{WithoutAccelerator(QString::fromUtf8(page.Tab)),
+                               QString::fromUtf8(output.Caption), QString::fromUtf8(page.Unit)};
       }
     }
     PageTable listed;
@@ -84,10 +79,11 @@ class HelpStatementsTest : public QObject, protected WindowTest {
          TableRows("Results.html", {"page", "output", "unit", "what it is"})) {
       listed << row.mid(0, 3);
     }
-    QCOMPARE(listed, shown);
+    QCOMPARE(listed, outputs);
   }
 
-  // The chart of a run, on each output page as the user picks it.
+  // The chart of a run, on each output page as the user picks it: titled
+  // as the table says.
   void resultsPageGivesTheAxisTitlesOfTheChart() {
     StartCaseWithWindow();
     EnterEvenAgedCohort(*window_, dialogs_, folder_->write("site.qsm", kQsmText));
@@ -97,14 +93,19 @@ class HelpStatementsTest : public QObject, protected WindowTest {
     QCOMPARE(window_->PageControl1->currentWidget(), window_->TabSheetResults);
     QTabWidget& pages = *window_->PageControlOutput;
     const PageTable rows = TableRows("Results.html", {"page", "axis title", "unit of the values"});
-    QCOMPARE(rows.size(), pages.count());
+    PageTable titles;
+    for (const ResultOutputPage& page : kResultOutputPages) {
+      titles << QStringList{WithoutAccelerator(QString::fromUtf8(page.Tab)),
+                            QString::fromStdString(page.AxisTitle(0)),
+                            QString::fromUtf8(page.Unit)};
+    }
+    QCOMPARE(rows, titles);
     for (const QStringList& row : rows) {
       const int i = PageIndex(pages, row[0]);
       QVERIFY2(i >= 0, qPrintable(row[0]));
       ClickTab(pages, pages.widget(i));
       Paint(*window_);
       QCOMPARE(window_->Chart1->Left().Title, row[1]);
-      QCOMPARE(OutputGroup(pages, i).title(), row[2]);
     }
   }
 

@@ -1,8 +1,8 @@
 // The main window driven from the keyboard in a shown window: the questions
 // that only Yes or No answers (to save, to delete a cohort, to rewrite the
 // QSM file, to take the default management), the accelerators of the menus
-// and pages, the focus after a file is opened, and the window's smallest
-// size.
+// and pages, the focus after a file is opened and on the cohort bar, and
+// the window's smallest size.
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QMenu>
@@ -197,6 +197,27 @@ class KeyboardMovesTest : public QObject, protected WindowTest {
     QCOMPARE(w.PageControl1->currentWidget(), w.TabSheetSiteInputs);
     QTest::keyClick(focus, Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(w.PageControl1->currentWidget(), w.TabSheetInputs);
+  }
+
+  // Walking the cohorts with the space bar on the buttons of the cohort
+  // bar: the button that becomes disabled at an end hands the focus to the
+  // other one, so that the next key steps back.
+  void theCohortButtonsHandTheFocusToEachOther() {
+    TForm1& w = *window_;
+    dialogs_.files = {QString::fromStdString(w.AppDataPath()) + "even_aged_stand.tvx"};
+    w.Open1->trigger();
+    QCOMPARE(w.SiteRecord().NrCohorts(), 2);
+    w.ButtonNextCohort->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(w.CurrentCohortIndex(), 1);
+    QVERIFY(!w.ButtonNextCohort->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), w.ButtonPreviousCohort);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(w.CurrentCohortIndex(), 0);
+    QVERIFY(!w.ButtonPreviousCohort->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), w.ButtonNextCohort);
+    Paint(w);
+    QVERIFY2(dialogs_.messages.isEmpty(), qPrintable(dialogs_.messages.join("; ")));
   }
 
   // At the smallest size of the window every chart keeps a plot that can

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QUrl>
@@ -107,7 +108,7 @@ void TForm1::ShowStartingControls() {
 void TForm1::SetUpFolders(const QString& programFolder) {
   AppDataFolder = AppDataFolderPath();
   const QString appDataFolder = QString::fromStdString(AppDataFolder);
-  Folders = {appDataFolder, appDataFolder, appDataFolder, appDataFolder};
+  Folders = {appDataFolder, appDataFolder, appDataFolder, {}};
   InitExeFolder(programFolder);
   ScenarioFolder = ExeFolder;
   // "Open" starts where the examples are.
@@ -151,6 +152,8 @@ void TForm1::StartEmptySite(ForestKind forestType) {
   Site->ForestType = forestType;
   Site->AddCohort();
   CurrentCohort = 0;
+  // The status bar names no file that was open before.
+  statusBar()->showMessage("New scenario, not saved yet");
 }
 
 TForm1::~TForm1() = default;
@@ -339,7 +342,9 @@ bool TForm1::event(QEvent* event) {
   return QMainWindow::event(event);
 }
 
-void TForm1::ShowMessage(const QString& text) { Dialogs.ShowMessage(this, text); }
+void TForm1::ShowMessage(const QString& text, MessageKind kind) {
+  Dialogs.ShowMessage(this, text, kind);
+}
 
 void TForm1::Guard(const std::function<void()>& handler) {
   try {

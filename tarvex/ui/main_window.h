@@ -301,9 +301,15 @@ class TForm1 : public QMainWindow {
   std::string TypedQsmFileName() const;
   // Whether a deposition period was read for the site.
   bool HasDepositionPeriod() const { return DepositionState::HasPeriod(*Site); }
-  void ShowMessage(const QString& text);
-  void ShowMessage(const std::string& text) { ShowMessage(QString::fromStdString(text)); }
-  void ShowMessage(const char* text) { ShowMessage(QString::fromUtf8(text)); }
+  // A message box; every message but a plain notice is a refusal or a
+  // failure.
+  void ShowMessage(const QString& text, MessageKind kind = MessageKind::Refusal);
+  void ShowMessage(const std::string& text, MessageKind kind = MessageKind::Refusal) {
+    ShowMessage(QString::fromStdString(text), kind);
+  }
+  void ShowMessage(const char* text, MessageKind kind = MessageKind::Refusal) {
+    ShowMessage(QString::fromUtf8(text), kind);
+  }
   // Runs an event handler; what it raises is shown in a message box.
   void Guard(const std::function<void()>& handler);
   bool AskSaveChanges();
@@ -325,7 +331,7 @@ class TForm1 : public QMainWindow {
   CCohort& Current() { return Site->Cohort(CurrentCohort); }
   const CCohort& Current() const { return Site->Cohort(CurrentCohort); }
   // The site is replaced by an empty one of FORESTTYPE with one cohort, the
-  // one shown.
+  // one shown, and the status bar says so.
   void StartEmptySite(ForestKind forestType);
   void ClearInputCharts();
   // The forest inputs of a cohort just made: empty grids and charts (an
@@ -341,7 +347,8 @@ class TForm1 : public QMainWindow {
   // the species of the cohort shown above the result chart
   // (ShowSpeciesLabel).
   void ShowCohortBar();
-  // LabelSpecies names the species of the cohort shown.
+  // LabelSpecies names the species of the cohort shown, or says that the
+  // chart plots the total of all cohorts.
   void ShowSpeciesLabel();
   // The result chart of the cohort shown, from the output chosen.
   void ShowCohortResults();
@@ -437,7 +444,10 @@ class TForm1 : public QMainWindow {
     QString OpenScenario;  // "Open Tarvex file"
     QString OpenQsm;       // "Open QSM+ input file"
     QString SaveScenario;  // "Save Tarvex file": the folder of the scenario shown
-    QString SaveResults;   // "Save results"
+    // "Save results": the folder of the last results file saved, in this
+    // session or the last; empty before any, when the dialog starts where
+    // "Save Tarvex file" does.
+    QString SaveResults;
   };
   DialogFolders Folders;
 };

@@ -65,7 +65,7 @@ void TForm1::Button1Click() {
     BiomassWork = defaults;
     cohort.BiomassData = defaults;
     cohort.HasBiomassData = true;
-    ShowMessage("Using defaults values for biomass parameters !");
+    ShowMessage("Using defaults values for biomass parameters !", MessageKind::Notice);
   }
   RegionChanged = false;
 }

@@ -7,19 +7,9 @@
 #include "tarvex/ui/main_window.h"
 #include "tarvex/ui/platform/chart.h"
 #include "tarvex/ui/platform/radio_group.h"
+#include "tarvex/window_logic/result_outputs.h"
 
 namespace tarvex {
-namespace {
-
-// The compartment plotted for the items "stems", "branches", "coarse roots",
-// "fine roots", "leaves" of the biomass and litterfall pages.
-constexpr int kCompartmentOfItem[] = {standsim::ST, standsim::BR, standsim::CR, standsim::FR,
-                                      standsim::LV};
-constexpr int kUptakeSlotOfItem[] = {standsim::NUT_N, standsim::NUT_CA, standsim::NUT_MG,
-                                     standsim::NUT_K};
-constexpr int kSoilInputSlotOfItem[] = {standsim::NUT_C, standsim::NUT_N};
-
-}  // namespace
 
 RadioGroup* TForm1::ActiveOutputGroup() const {
   QWidget* page = PageControlOutput->currentWidget();
@@ -28,6 +18,10 @@ RadioGroup* TForm1::ActiveOutputGroup() const {
 
 void TForm1::RadioGroupOutClick(RadioGroup* sender) {
   if (sender == nullptr) return;
+  // The pages stand in the order of the table they were built from.
+  const int pageIndex = PageControlOutput->indexOf(sender->parentWidget());
+  if (pageIndex < 0) return;
+  const ResultOutputPage& page = kResultOutputPages[static_cast<std::size_t>(pageIndex)];
   const int k = sender->ItemIndex();
   // The species chosen since the cohort was shown names the results too.
   ShowSpeciesLabel();
@@ -52,36 +46,23 @@ void TForm1::RadioGroupOutClick(RadioGroup* sender) {
     }
   }
   bottom.Minimum = start;
+  if (k < 0 || k >= static_cast<int>(page.Outputs.size())) return;
+  const ResultOutput& output = page.Outputs[static_cast<std::size_t>(k)];
 
   ChartAxis& left = Chart1->Left();
-  if (sender == RadioGroupUptake) {
-    left.Title = sender->Item(k) + " (eq/m2)";
+  left.Title = QString::fromStdString(page.AxisTitle(static_cast<std::size_t>(k)));
+  if (page.Signed) {
     left.SetAutomatic(true);
   } else {
-    left.Title = sender->Item(k) + " (g/m2)";
+    // A fixed zero base with a maximum that follows the data.
     left.Maximum = 5000;
     left.AutomaticMaximum = true;
     left.AutomaticMinimum = false;
     left.Minimum = 0;
   }
-
-  const CCohort& cohort = Site->Cohort(CurrentCohort);
-  auto value = [&](int year) -> double {
-    const auto y = static_cast<std::size_t>(year);
-    if (sender == RadioGroupBiomass) {
-      return (total ? Site->SumBiomass[y] : cohort.Biomass[y]).v[kCompartmentOfItem[k]];
-    }
-    if (sender == RadioGroupLitterfall) {
-      return (total ? Site->SumLitterfall[y] : cohort.Litterfall[y]).v[kCompartmentOfItem[k]];
-    }
-    if (sender == RadioGroupUptake) {
-      return (total ? Site->SumUptake[y] : cohort.Uptake[y]).v[kUptakeSlotOfItem[k]];
-    }
-    return (total ? Site->SumSoilInputs[y] : cohort.SoilInputs[y]).v[kSoilInputSlotOfItem[k]];
-  };
-  if (k < 0 || k >= sender->Count()) return;
+  const CCohort* cohort = total ? nullptr : &Site->Cohort(CurrentCohort);
   for (int y = std::max(start, 0); y <= std::min(PeriodLastYear(), kLastYear); ++y) {
-    Chart1->AddPoint(y, value(y));
+    Chart1->AddPoint(y, page.Value(*Site, cohort, static_cast<std::size_t>(y), output.Slot));
   }
 }
 

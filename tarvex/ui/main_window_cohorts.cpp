@@ -218,12 +218,32 @@ void TForm1::ShowCohortBar() {
   ShowSpeciesLabel();
   LabelCohortNumber->setText("Cohort " + QString::number(CurrentCohort + 1));
   LabelNrCohorts->setText("Number of cohorts: " + QString::number(Site->NrCohorts()));
-  ButtonPreviousCohort->setEnabled(CurrentCohort > 0);
-  ButtonNextCohort->setEnabled(CurrentCohort < Site->NrCohorts() - 1);
+  const bool previous = CurrentCohort > 0;
+  const bool next = CurrentCohort < Site->NrCohorts() - 1;
+  // A button disabled under the keyboard focus hands it on to the next
+  // control of the cohort bar, the other button, or, when that is disabled
+  // too, to the page shown; never to a control elsewhere in the window.
+  const auto handOn = [this](QPushButton* from, QPushButton* to, bool toEnabled) {
+    if (!from->hasFocus()) return;
+    to->setEnabled(toEnabled);
+    if (toEnabled) {
+      to->setFocus();
+    } else {
+      FocusPageShown();
+    }
+  };
+  if (!previous) handOn(ButtonPreviousCohort, ButtonNextCohort, next);
+  if (!next) handOn(ButtonNextCohort, ButtonPreviousCohort, previous);
+  ButtonPreviousCohort->setEnabled(previous);
+  ButtonNextCohort->setEnabled(next);
 }
 
 void TForm1::ShowSpeciesLabel() {
-  LabelSpecies->setText(QString::fromStdString(Current().SpeciesName));
+  // What the result chart plots: the cohort shown, named by its species, or
+  // the total of all cohorts.
+  LabelSpecies->setText(CheckBoxShowAvg->isChecked()
+                            ? QString("Total of all cohorts")
+                            : QString::fromStdString(Current().SpeciesName));
 }
 
 void TForm1::ShowCohortResults() { RadioGroupOutClick(ActiveOutputGroup()); }

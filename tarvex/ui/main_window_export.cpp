@@ -41,10 +41,12 @@ void TForm1::ButtonSaveResultsClick() {
     ShowMessage(Deposition.MissingMessage());
     return;
   }
-  const QString name = Dialogs.GetSaveFileName(this, {"Save results", Folders.SaveResults, {}, {}});
+  const QString start = Folders.SaveResults.isEmpty() ? Folders.SaveScenario : Folders.SaveResults;
+  const QString name = Dialogs.GetSaveFileName(this, {"Save results", start, {}, {}});
   if (name.isEmpty()) return;
   const std::string fileName = name.toStdString();
   ResultsFolder = FolderPart(fileName);
+  Folders.SaveResults = QString::fromStdString(ResultsFolder);
   const bool all = CheckBoxExpAll->isChecked();
   const std::string results = Site->WriteResults(
       fileName, all ? kAllResultColumns : kUptakeResultColumns, ResultColumnNames, all);

@@ -23,6 +23,7 @@
 #include "tarvex/ui/platform/chart.h"
 #include "tarvex/ui/platform/radio_group.h"
 #include "tarvex/ui/platform/string_grid.h"
+#include "tarvex/window_logic/result_outputs.h"
 
 namespace tarvex {
 namespace {
@@ -254,24 +255,17 @@ void TForm1::BuildResultsPage() {
   PageControlOutput = new QTabWidget(page);
   // The four pages' tabs are all in view.
   PageControlOutput->setUsesScrollButtons(false);
-  RadioGroupBiomass = new RadioGroup("g/m2",
-                                     {"Biomass stems", "Biomass branches", "Biomass coarse roots",
-                                      "Biomass fine roots", "Biomass leaves"},
-                                     1);
-  RadioGroupLitterfall =
-      new RadioGroup("g/m2/yr",
-                     {"Litterfall stems", "Litterfall branches", "Litterfall coarse roots",
-                      "Litterfall fine roots", "Litterfall leaves"},
-                     1);
-  RadioGroupUptake = new RadioGroup(
-      "eq/m2/yr",
-      {"N uptake", "Ca uptake-litterfall", "Mg uptake-litterfall", "K uptake-litterfall"}, 1);
-  RadioGroupSoilInputs = new RadioGroup("g/m2/yr", {"Carbon input", "Organic N input"}, 1);
-  // Letters apart from those of the menus and the main pages.
-  PageControlOutput->addTab(OutputPage(RadioGroupBiomass), "&Biomass");
-  PageControlOutput->addTab(OutputPage(RadioGroupLitterfall), "&Litterfall");
-  PageControlOutput->addTab(OutputPage(RadioGroupUptake), "&Uptake");
-  PageControlOutput->addTab(OutputPage(RadioGroupSoilInputs), "Soil &inputs");
+  // The output pages in the order of their table, which the chart plots from.
+  RadioGroup** groups[] = {&RadioGroupBiomass, &RadioGroupLitterfall, &RadioGroupUptake,
+                           &RadioGroupSoilInputs};
+  static_assert(std::size(groups) == kResultOutputPages.size());
+  for (std::size_t p = 0; p < kResultOutputPages.size(); ++p) {
+    const ResultOutputPage& output = kResultOutputPages[p];
+    QStringList captions;
+    for (const ResultOutput& choice : output.Outputs) captions << QString::fromUtf8(choice.Caption);
+    *groups[p] = new RadioGroup(QString::fromUtf8(output.Unit), captions, 1);
+    PageControlOutput->addTab(OutputPage(*groups[p]), QString::fromUtf8(output.Tab));
+  }
   CheckBoxShowAvg = new QCheckBox("Show total of all cohorts", page);
   CheckBoxShowAvg->hide();
   CheckBoxExpAll = new QCheckBox("Export all results to output file", page);

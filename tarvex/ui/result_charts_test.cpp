@@ -2,15 +2,17 @@
 // years, with which axes.
 #include <cmath>
 
+#include <QCategoryAxis>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QValueAxis>
 #include <QtTest>
 
 #include "tarvex/ui/platform/chart.h"
 #include "tarvex/ui/platform/radio_group.h"
 #include "tarvex/ui/testing/window_fixture.h"
+#include "tarvex/window_logic/result_outputs.h"
 
 using namespace tarvex;
 using namespace tarvex::testing;
@@ -54,18 +56,19 @@ class ResultChartsTest : public QObject, protected WindowTest {
     QCOMPARE(chart.Left().Minimum, 0.0);
     QVERIFY(!chart.Left().AutomaticMinimum);
     QVERIFY(chart.Left().AutomaticMaximum);
-    // The values are labelled at round ticks.
+    // The values are labelled at round ticks from zero.
     window_->Chart1->Refresh();
-    const auto* left =
-        qobject_cast<QValueAxis*>(window_->Chart1->chart()->axes(Qt::Vertical).front());
-    QCOMPARE(left->tickType(), QValueAxis::TicksDynamic);
-    // A step of 1, 2 or 5 times a power of ten, anchored at a whole step.
-    const double step = left->tickInterval();
+    auto* left = qobject_cast<QCategoryAxis*>(window_->Chart1->chart()->axes(Qt::Vertical).front());
+    const QStringList labels = left->categoriesLabels();
+    QVERIFY(labels.size() >= 3);
+    QCOMPARE(labels.front(), QString("0"));
+    // A step of 1, 2 or 5 times a power of ten.
+    const double step = labels[1].toDouble();
     const double mantissa = step / std::pow(10.0, std::floor(std::log10(step)));
     QVERIFY2(std::abs(mantissa - 1.0) < 1e-9 || std::abs(mantissa - 2.0) < 1e-9 ||
                  std::abs(mantissa - 5.0) < 1e-9,
-             qPrintable(QString::number(step)));
-    QCOMPARE(left->tickAnchor(), 0.0);
+             qPrintable(labels.join(' ')));
+    for (qsizetype i = 0; i < labels.size(); ++i) QCOMPARE(labels[i].toDouble(), i * step);
   }
 
   void aNaturalSiteIsPlottedFromThePeriodStart() {
@@ -104,6 +107,52 @@ class ResultChartsTest : public QObject, protected WindowTest {
     QCOMPARE(chart.Point(5).y(), expected);
     QCOMPARE(chart.Left().Title, title);
     QCOMPARE(chart.Left().Automatic(), page == 2);
+  }
+
+  // The pages show the outputs of the table the chart plots from, each
+  // choice its own slot under its own title.
+  void everyOutputOfTheTableIsAChoiceThatPlotsItsSlot() {
+    QTabWidget& pages = *window_->PageControlOutput;
+    QCOMPARE(pages.count(), static_cast<int>(kResultOutputPages.size()));
+    for (std::size_t p = 0; p < kResultOutputPages.size(); ++p) {
+      const ResultOutputPage& page = kResultOutputPages[p];
+      const int tab = static_cast<int>(p);
+      QCOMPARE(pages.tabText(tab), QString::fromUtf8(page.Tab));
+      pages.setCurrentIndex(tab);
+      auto* group = pages.widget(tab)->findChild<RadioGroup*>();
+      QCOMPARE(group->title(), QString::fromUtf8(page.Unit));
+      QCOMPARE(group->Count(), static_cast<int>(page.Outputs.size()));
+      for (int k = 0; k < group->Count(); ++k) {
+        const ResultOutput& output = page.Outputs[static_cast<std::size_t>(k)];
+        QCOMPARE(group->Item(k), QString::fromUtf8(output.Caption));
+        group->SetItemIndex(k);
+        window_->RadioGroupOutClick(group);
+        QCOMPARE(window_->Chart1->Left().Title,
+                 QString::fromStdString(page.AxisTitle(static_cast<std::size_t>(k))));
+        QCOMPARE(window_->Chart1->Point(5), QPointF(2010, 1000.0 + output.Slot + 0.2010));
+      }
+    }
+  }
+
+  // The label above the results says what the chart plots.
+  void theLabelAboveTheResultsNamesWhatIsPlotted() {
+    window_->SiteRecord().Cohort(0).SpeciesName = "Picea abies";
+    QVERIFY(ShowWindow(*window_));
+    {
+      const QSignalBlocker noRun(window_->PageControl1);
+      window_->PageControl1->setCurrentWidget(window_->TabSheetResults);
+    }
+    window_->RadioGroupOutClick(window_->RadioGroupBiomass);
+    Paint(*window_);
+    QCOMPARE(window_->LabelSpecies->text(), QString("Picea abies"));
+    QTest::mouseClick(window_->CheckBoxShowAvg, Qt::LeftButton);
+    Paint(*window_);
+    QVERIFY(window_->CheckBoxShowAvg->isChecked());
+    QCOMPARE(window_->LabelSpecies->text(), QString("Total of all cohorts"));
+    QCOMPARE(window_->Chart1->Point(5).y(), 3008.0 + 2 * 0.2010);
+    QTest::mouseClick(window_->CheckBoxShowAvg, Qt::LeftButton);
+    Paint(*window_);
+    QCOMPARE(window_->LabelSpecies->text(), QString("Picea abies"));
   }
 
   void changingThePagePlotsItsSelectedItem() {

@@ -67,7 +67,7 @@ class ScenarioCommandsTest : public QObject, protected WindowTest {
     QCOMPARE(dialogs_.messages.size(), 1);
     QVERIFY(dialogs_.messages[0].startsWith("Cannot write Tarvex file " + file));
     QVERIFY(!window_->IsScenarioSaved());
-    QVERIFY(window_->statusBar()->currentMessage().isEmpty());
+    QCOMPARE(window_->statusBar()->currentMessage(), QString("New scenario, not saved yet"));
   }
 
   void openShowsTheFirstCohortOfTheFile() {
@@ -292,10 +292,16 @@ class ScenarioCommandsTest : public QObject, protected WindowTest {
     QCOMPARE(window_->LabelCohortNumber->text(), QString("Cohort 1"));
   }
 
+  // The status bar names the file saved, and after New no file.
   void aSavedScenarioIsReplacedWithoutQuestions() {
+    QVERIFY(ShowWindow(*window_));
     dialogs_.files = {ScratchFile("stand.tvx")};
     window_->Save1Click();
+    Paint(*window_);
+    QCOMPARE(window_->statusBar()->currentMessage(), "Using file: " + ScratchFile("stand.tvx"));
     window_->New1Click();
+    Paint(*window_);
+    QCOMPARE(window_->statusBar()->currentMessage(), QString("New scenario, not saved yet"));
     window_->New1Click();  // the cleared file name is no change to save
     QVERIFY(dialogs_.questions.isEmpty());
     QVERIFY(!window_->EditQsmpFileName->isModified());

@@ -1,9 +1,10 @@
 #include "tarvex/ui/platform/chart.h"
 
 #include <QAreaSeries>
+#include <QCategoryAxis>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QLineSeries>
-#include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -12,16 +13,28 @@
 namespace tarvex {
 namespace {
 
-// Puts SCALE on AXIS. A shown axis lays out every tick of each state it
-// passes through, and a new range under the old step (or the old range under
-// the new step) can hold millions of them; a fixed handful of ticks stands in
-// while the range and step change.
-void SetScale(QValueAxis* axis, const AxisScale& scale) {
-  axis->setTickType(QValueAxis::TicksFixed);
+// Between the plot and the edges of the view, beside the axes' labels and
+// titles.
+const QMargins kMargins(6, 6, 12, 6);
+
+// Puts SCALE on AXIS: each tick is the end of a category, labelled at its
+// value with the label of AxisTicks; the first category starts at the
+// axis's minimum. The chart's own labels of ticks it spaces itself would be
+// sums of steps, printed with their rounding errors.
+void SetScale(QCategoryAxis* axis, const AxisScale& scale) {
+  const std::vector<AxisTick> ticks = AxisTicks(scale);
+  const QStringList shown = axis->categoriesLabels();
+  bool same = shown.size() == static_cast<qsizetype>(ticks.size());
+  for (std::size_t i = 0; same && i < ticks.size(); ++i) {
+    same = shown[static_cast<qsizetype>(i)] == ticks[i].Label &&
+           axis->endValue(ticks[i].Label) == ticks[i].Value;
+  }
+  if (!same) {
+    for (const QString& label : shown) axis->remove(label);
+    for (const AxisTick& tick : ticks) axis->append(tick.Label, tick.Value);
+  }
   axis->setRange(scale.Minimum, scale.Maximum);
-  axis->setTickAnchor(scale.TickAnchor);
-  axis->setTickInterval(scale.TickStep);
-  axis->setTickType(QValueAxis::TicksDynamic);
+  axis->setStartValue(scale.Minimum);
 }
 
 // The outline of bars of half-width HALF standing on zero at POINTS. Where
@@ -61,8 +74,8 @@ Chart::Chart(Kind kind, const QString& bottomTitle, const QString& leftTitle, QW
     // the view's first chart to its caller.
     : QChartView(new QChart, parent),
       kind_(kind),
-      bottomAxis_(new QValueAxis(this)),
-      leftAxis_(new QValueAxis(this)),
+      bottomAxis_(new QCategoryAxis(this)),
+      leftAxis_(new QCategoryAxis(this)),
       line_(new QLineSeries(this)) {
   bottom_.Title = bottomTitle;
   left_.Title = leftTitle;
@@ -70,12 +83,12 @@ Chart::Chart(Kind kind, const QString& bottomTitle, const QString& leftTitle, QW
   chart->legend()->hide();
   // The plot takes the whole view, so that small charts keep their titles.
   chart->layout()->setContentsMargins(0, 0, 0, 0);
-  chart->setMargins(QMargins(6, 6, 12, 6));
+  chart->setMargins(kMargins);
   chart->setBackgroundRoundness(0);
-  // Years and ages are labelled as whole numbers.
-  bottomAxis_->setLabelFormat("%.0f");
+  for (QCategoryAxis* axis : {bottomAxis_, leftAxis_}) {
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  }
   chart->addAxis(bottomAxis_, Qt::AlignBottom);
-  leftAxis_->setLabelFormat("%g");
   chart->addAxis(leftAxis_, Qt::AlignLeft);
   if (kind_ == Kind::Bar) {
     bars_ = new QAreaSeries(line_);
@@ -144,13 +157,18 @@ void Chart::Refresh() {
   const QRectF plot = chart()->plotArea();
   const double columns = plot.width() > 0 ? std::clamp(plot.width() / 60.0, 2.0, 8.0) : 8.0;
   const double rows = plot.height() > 0 ? std::clamp(plot.height() / 30.0, 2.0, 8.0) : 5.0;
-  // Bars at either end of the years are drawn whole, and the highest point
-  // lies below the top edge, where it would lose half its pen.
+  // Bars at either end of the years are drawn whole; the highest point lies
+  // below the top edge, where it would lose half its pen, and the lowest
+  // point of a line above the axis line, which would hide it, unless the
+  // axis starts at a value set for it.
   const double barRoom = kind_ == Kind::Bar && any ? barWidth_ / 2.0 + 2.0 : 0.0;
   const double topRoom = any ? 4.0 : 0.0;
+  const double bottomRoom = kind_ == Kind::Line && any && left_.AutomaticMinimum ? 8.0 : 0.0;
   SetScale(bottomAxis_,
            ScaleAxis(bottom_, xMin, xMax, columns, 1.0, {barRoom, barRoom, plot.width()}));
-  SetScale(leftAxis_, ScaleAxis(left_, yMin, yMax, rows, 0.0, {0.0, topRoom, plot.height()}));
+  SetScale(leftAxis_,
+           ScaleAxis(left_, yMin, yMax, rows, 0.0, {bottomRoom, topRoom, plot.height()}));
+  KeepLastLabelInView();
   bottomAxis_->setTitleText(bottom_.Title);
   leftAxis_->setTitleText(left_.Title);
   if (kind_ == Kind::Line) {
@@ -166,6 +184,19 @@ void Chart::Refresh() {
   const double half =
       plotWidth > 2.0 * barWidth_ ? span * barWidth_ / plotWidth / 2.0 : span / 100.0;
   line_->replace(BarsOutline(points_, half));
+}
+
+void Chart::KeepLastLabelInView() {
+  // The label of a tick at the right end of the bottom axis stands half
+  // beyond the plot.
+  const QStringList labels = bottomAxis_->categoriesLabels();
+  const double half =
+      labels.isEmpty()
+          ? 0.0
+          : QFontMetricsF(bottomAxis_->labelsFont()).horizontalAdvance(labels.back()) / 2.0;
+  QMargins margins = kMargins;
+  margins.setRight(std::max(margins.right(), static_cast<int>(std::ceil(half)) + 2));
+  if (chart()->margins() != margins) chart()->setMargins(margins);
 }
 
 }  // namespace tarvex

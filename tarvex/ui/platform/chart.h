@@ -16,7 +16,7 @@
 
 class QAreaSeries;
 class QLineSeries;
-class QValueAxis;
+class QCategoryAxis;
 
 namespace tarvex {
 
@@ -48,13 +48,15 @@ class Chart : public QChartView {
 
  private:
   void ScheduleRefresh() { refresh_.start(); }
+  // Room at the right of the plot for the last label of the bottom axis.
+  void KeepLastLabelInView();
 
   Kind kind_;
   ChartAxis bottom_, left_;
   QVector<QPointF> points_;
   QStringList labels_;
-  QValueAxis* bottomAxis_;
-  QValueAxis* leftAxis_;
+  QCategoryAxis* bottomAxis_;
+  QCategoryAxis* leftAxis_;
   QLineSeries* line_;
   QAreaSeries* bars_ = nullptr;
   int barWidth_ = 6;

@@ -14,6 +14,13 @@ constexpr double kLargest = 1e300;
 constexpr double kNarrowestSpan = 1e-200;
 constexpr double kNarrowestRelativeSpan = 1e-9;
 
+// The notation of tick labels: plain numbers below a million and down to
+// steps of 0.0001; beyond either, the exponent form.
+constexpr double kLargestPlainTick = 1e6;
+constexpr double kSmallestPlainStep = 1e-4;
+// How far, in steps, a tick may lie beyond a limit of the axis.
+constexpr double kTickTolerance = 1e-9;
+
 double Bounded(double value, double fallback) {
   return std::isfinite(value) ? std::clamp(value, -kLargest, kLargest) : fallback;
 }
@@ -28,6 +35,11 @@ double TickStep(double span, double room, double smallest) {
   }
   return 10.0 * power;
 }
+
+// The power of ten of the leading digit of VALUE (> 0): 0 for 1 to 9.99,
+// -2 for 0.05. The logarithm of a power of ten may come out just below its
+// whole number.
+int PowerOfTen(double value) { return static_cast<int>(std::floor(std::log10(value) + 1e-9)); }
 
 }  // namespace
 
@@ -67,8 +79,37 @@ AxisScale ScaleAxis(const ChartAxis& limits, double dataMin, double dataMax, dou
   scale.Minimum = low;
   scale.Maximum = high;
   scale.TickStep = TickStep(high - low, room, smallestStep);
-  scale.TickAnchor = std::ceil(low / scale.TickStep) * scale.TickStep;
   return scale;
+}
+
+std::vector<AxisTick> AxisTicks(const AxisScale& scale) {
+  const double step = scale.TickStep;
+  // Each tick is a whole multiple of the step, not a sum of steps, whose
+  // rounding errors would add up (zero would come out as -1.4e-17). A limit
+  // that is a multiple of the step is a tick, whatever the rounding of the
+  // division.
+  const double first = std::ceil(scale.Minimum / step - kTickTolerance);
+  const double count = std::floor(scale.Maximum / step + kTickTolerance) - first + 1.0;
+  std::vector<double> values;
+  for (double k = 0.0; k < count; ++k) values.push_back((first + k) * step);
+  double largest = 0.0;
+  for (double value : values) largest = std::max(largest, std::abs(value));
+  const int stepPower = PowerOfTen(step);
+  const bool plain = largest < kLargestPlainTick && step >= kSmallestPlainStep;
+  // Digits after the point: those of the step in plain numbers; in the
+  // exponent form those that the step needs on the largest tick.
+  const int digits = plain ? std::max(0, -stepPower)
+                           : std::max(0, (largest > 0.0 ? PowerOfTen(largest) : 0) - stepPower);
+  std::vector<AxisTick> ticks;
+  for (double value : values) {
+    // Zero is "0", also where it came out as -0.
+    if (value == 0.0) {
+      ticks.push_back({0.0, "0"});
+    } else {
+      ticks.push_back({value, QString::number(value, plain ? 'f' : 'e', digits)});
+    }
+  }
+  return ticks;
 }
 
 }  // namespace tarvex

@@ -1,8 +1,9 @@
 #pragma once
-// The limits of one chart axis, and the range and round tick step they give
-// for the data shown.
+// The limits of one chart axis, the range and round tick step they give for
+// the data shown, and the ticks with their labels.
 
 #include <QString>
+#include <vector>
 
 namespace tarvex {
 
@@ -18,14 +19,12 @@ class ChartAxis {
   void SetAutomatic(bool automatic) { AutomaticMinimum = AutomaticMaximum = automatic; }
 };
 
-// What an axis shows: Minimum < Maximum, both finite; ticks at every
-// TickStep (1, 2 or 5 times a power of ten) from TickAnchor, the first whole
-// multiple of the step at or above Minimum.
+// What an axis shows: Minimum < Maximum, both finite; ticks at the whole
+// multiples of TickStep (1, 2 or 5 times a power of ten) between them.
 struct AxisScale {
   double Minimum = 0.0;
   double Maximum = 1.0;
   double TickStep = 1.0;
-  double TickAnchor = 0.0;
 };
 
 // Pixels kept free between the data at either end of an axis and the plot's
@@ -40,5 +39,18 @@ struct EdgeRoom {
 // Whatever the limits and the data, the range holds at most ROOM + 1 ticks.
 AxisScale ScaleAxis(const ChartAxis& limits, double dataMin, double dataMax, double room,
                     double smallestStep, const EdgeRoom& edges = {});
+
+// A tick of an axis and its label.
+struct AxisTick {
+  double Value;
+  QString Label;
+};
+
+// The ticks of SCALE, from its Minimum up. Each label is its value rounded
+// to the tick step, and zero reads "0". The labels of one axis share one
+// notation: plain numbers while every tick is below a million and the step
+// at least 0.0001, otherwise the exponent form with the same number of
+// digits after the point on every tick ("5.0e+05", "1.0e+06", "1.5e+06").
+std::vector<AxisTick> AxisTicks(const AxisScale& scale);
 
 }  // namespace tarvex

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <tuple>
 
 #include "tarvex/data/atomic_file.h"
 #include "tarvex/data/tarvex_error.h"
@@ -259,6 +260,51 @@ class ChartPictureTest : public QObject {
     for (qsizetype i = 0; i < values.size(); ++i) {
       QVERIFY2(Near(points[i], fixture.Shown(values[i])), qPrintable(Describe(points)));
     }
+  }
+
+  // The labels of the ticks, in the window and in the picture: each
+  // rounded to its step, zero as "0", one notation on an axis.
+  void tickLabelsReadBackAsShown_data() {
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<QStringList>("labels");
+    // Summed up from -0.25 in steps of 0.05, zero would be -1.38778e-17.
+    QTest::newRow("uptake across zero")
+        << -0.27 << 0.12
+        << QStringList{"-0.25", "-0.20", "-0.15", "-0.10", "-0.05", "0", "0.05", "0.10"};
+    QTest::newRow("reaching 1.5e6")
+        << 0.0 << 1.5e6 << QStringList{"0",       "2.0e+05", "4.0e+05", "6.0e+05",
+                                       "8.0e+05", "1.0e+06", "1.2e+06", "1.4e+06"};
+  }
+  void tickLabelsReadBackAsShown() {
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(QStringList, labels);
+    const QString title = "Ca uptake-litterfall (eq/m2)";
+    ChartFixture fixture(Chart::Kind::Line, "year", title);
+    // Room for eight ticks on either axis.
+    fixture.chart.resize(700, 450);
+    for (auto [axis, from, to] : {std::tuple{&fixture.chart.Bottom(), 2000.0, 2100.0},
+                                  std::tuple{&fixture.chart.Left(), low, high}}) {
+      axis->SetAutomatic(false);
+      axis->Minimum = from;
+      axis->Maximum = to;
+    }
+    for (int year = 2000; year <= 2100; ++year) {
+      fixture.chart.AddPoint(year, low + (high - low) * (0.05 + 0.009 * (year - 2000)));
+    }
+    fixture.Draw();
+    QStringList expected =
+        QStringList{"year", title, "2000", "2020", "2040", "2060", "2080", "2100"} + labels;
+    expected.sort();
+    QStringList shown;
+    for (const QGraphicsTextItem* item : fixture.Texts()) shown << item->toPlainText();
+    shown.sort();
+    QCOMPARE(shown, expected);
+    QStringList written;
+    for (const Svg::Text& text : fixture.Metafile(File("labels.emf")).texts) written << text.text;
+    written.sort();
+    QCOMPARE(written, expected);
   }
 
   // A straight series is written between the whole pixels: its points lie

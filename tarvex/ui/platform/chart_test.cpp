@@ -1,7 +1,7 @@
 // The charts' axes: the range and round ticks of every data range, and a
 // shown chart that never passes through a state with more ticks than its
 // axis has room for.
-#include <QValueAxis>
+#include <QCategoryAxis>
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
@@ -13,15 +13,6 @@
 using namespace tarvex;
 
 namespace {
-
-// The ticks an axis lays out in its present state.
-int TickCount(const QValueAxis& axis) {
-  if (axis.tickType() == QValueAxis::TicksFixed) return axis.tickCount();
-  const double span = axis.max() - axis.min();
-  if (!(axis.tickInterval() > 0.0)) return 0;
-  const double ticks = std::floor(span / axis.tickInterval()) + 1.0;
-  return ticks > 1e6 ? 1000000 : static_cast<int>(ticks);
-}
 
 bool IsRoundStep(double step) {
   const double mantissa = step / std::pow(10.0, std::floor(std::log10(step)));
@@ -83,10 +74,59 @@ class ChartTest : public QObject {
     QVERIFY2(IsRoundStep(scale.TickStep), qPrintable(QString::number(scale.TickStep)));
     QVERIFY(scale.TickStep >= smallest);
     QVERIFY((scale.Maximum - scale.Minimum) / scale.TickStep <= room);
-    // The first tick lies within one step of the minimum and differs from the
-    // next one in a double.
-    QVERIFY(scale.TickAnchor >= scale.Minimum && scale.TickAnchor < scale.Minimum + scale.TickStep);
-    QVERIFY(scale.TickAnchor + scale.TickStep > scale.TickAnchor);
+    // The first tick lies within one step of the minimum, every tick within
+    // the range, and each differs from the one before, in value and label.
+    const std::vector<AxisTick> ticks = AxisTicks(scale);
+    QVERIFY(!ticks.empty() && ticks.size() <= room + 1);
+    QVERIFY(ticks.front().Value < scale.Minimum + scale.TickStep);
+    const double tolerance = 1e-9 * scale.TickStep;
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+      QVERIFY(ticks[i].Value >= scale.Minimum - tolerance &&
+              ticks[i].Value <= scale.Maximum + tolerance);
+      if (i > 0) {
+        QVERIFY(ticks[i].Value > ticks[i - 1].Value);
+        QVERIFY(ticks[i].Label != ticks[i - 1].Label);
+      }
+    }
+  }
+
+  // The labels of the ticks of an axis set to a range by hand: each rounded
+  // to the step, zero as "0", one notation on the axis.
+  void ticksAreLabelledAtTheirStep_data() {
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<double>("room");
+    QTest::addColumn<QStringList>("labels");
+    // Summed up from -0.25 in steps of 0.05, zero would be -1.38778e-17.
+    QTest::newRow("uptake across zero")
+        << -0.27 << 0.12 << 8.0
+        << QStringList{"-0.25", "-0.20", "-0.15", "-0.10", "-0.05", "0", "0.05", "0.10"};
+    QTest::newRow("reaching 1.5e6")
+        << 0.0 << 1.6e6 << 4.0 << QStringList{"0", "5.0e+05", "1.0e+06", "1.5e+06"};
+    QTest::newRow("below a million")
+        << 0.0 << 6e5 << 8.0
+        << QStringList{"0", "100000", "200000", "300000", "400000", "500000", "600000"};
+    QTest::newRow("negative millions")
+        << -3.2e6 << 0.5e6 << 8.0 << QStringList{"-3.0e+06", "-2.5e+06", "-2.0e+06", "-1.5e+06",
+                                                 "-1.0e+06", "-5.0e+05", "0",        "5.0e+05"};
+    QTest::newRow("halves") << 0.0 << 2.0 << 4.0 << QStringList{"0", "0.5", "1.0", "1.5", "2.0"};
+    QTest::newRow("steps of 0.0001")
+        << 0.0 << 4e-4 << 4.0 << QStringList{"0", "0.0001", "0.0002", "0.0003", "0.0004"};
+    QTest::newRow("smaller steps")
+        << 1e-5 << 4e-5 << 4.0 << QStringList{"1e-05", "2e-05", "3e-05", "4e-05"};
+    QTest::newRow("years") << 1990.0 << 2100.0 << 8.0
+                           << QStringList{"2000", "2020", "2040", "2060", "2080", "2100"};
+  }
+  void ticksAreLabelledAtTheirStep() {
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(double, room);
+    QFETCH(QStringList, labels);
+    QStringList shown;
+    for (const AxisTick& tick : AxisTicks(ScaleAxis(Manual(low, high), 0.0, 0.0, room, 0.0))) {
+      shown << tick.Label;
+    }
+    QCOMPARE(shown, labels);
   }
 
   void aConstantSeriesIsDrawnAcrossTheMiddle() {
@@ -100,19 +140,18 @@ class ChartTest : public QObject {
 
   // A shown chart lays out the ticks of every state its axes pass through:
   // from the empty chart to a large range, and back from a large to a small
-  // one, no state may hold more than a few dozen.
+  // one, no state may hold more than the few its labels have room for.
   void aShownChartNeverHoldsManyTicks() {
     Chart chart(Chart::Kind::Line, "year", "value");
     chart.resize(600, 400);
     testing::Paint(chart);
     int most = 0;
     for (QAbstractAxis* a : chart.chart()->axes()) {
-      auto* axis = qobject_cast<QValueAxis*>(a);
-      const auto count = [&most, axis] { most = std::max(most, TickCount(*axis)); };
+      auto* axis = qobject_cast<QCategoryAxis*>(a);
+      QVERIFY(axis != nullptr);
+      const auto count = [&most, axis] { most = std::max(most, static_cast<int>(axis->count())); };
+      connect(axis, &QCategoryAxis::categoriesChanged, this, count);
       connect(axis, &QValueAxis::rangeChanged, this, count);
-      connect(axis, &QValueAxis::tickIntervalChanged, this, count);
-      connect(axis, &QValueAxis::tickAnchorChanged, this, count);
-      connect(axis, &QValueAxis::tickTypeChanged, this, count);
     }
     const struct {
       double first, last, value;
@@ -122,11 +161,11 @@ class ChartTest : public QObject {
       chart.Clear();
       for (double year = s.first; year <= s.last; ++year) chart.AddPoint(year, s.value * year);
       testing::Paint(chart);
-      QVERIFY2(most <= 20, qPrintable(QString("%1 ticks at %2").arg(most).arg(s.value)));
+      QVERIFY2(most <= 9, qPrintable(QString("%1 ticks at %2").arg(most).arg(s.value)));
     }
     chart.Clear();
     testing::Paint(chart);
-    QVERIFY(most <= 20);
+    QVERIFY(most <= 9);
   }
 
   // Bars of neighbouring years overlap on a long axis; each is drawn whole,

@@ -18,11 +18,17 @@ struct FileDialogRequest {
   QString defaultSuffix;
 };
 
+// What a message tells: a notice of something done as asked, shown with the
+// information icon, or the refusal of an input or a command, or a failure,
+// shown with the warning icon.
+enum class MessageKind { Notice, Refusal };
+
+// Every box is at least as wide as its title needs in the title bar.
 class UserDialogs {
  public:
   virtual ~UserDialogs() = default;
-  // An information box with an OK button.
-  virtual void ShowMessage(QWidget* parent, const QString& text) = 0;
+  // A message box with an OK button.
+  virtual void ShowMessage(QWidget* parent, const QString& text, MessageKind kind) = 0;
   // A box with the buttons Yes and No and no icon, answered by one of them
   // only (not by Escape or by closing it); true for Yes.
   virtual bool AskYesNo(QWidget* parent, const QString& caption, const QString& text) = 0;
@@ -38,7 +44,7 @@ class UserDialogs {
 // The ordinary modal Qt boxes and dialogs.
 class QtUserDialogs final : public UserDialogs {
  public:
-  void ShowMessage(QWidget* parent, const QString& text) override;
+  void ShowMessage(QWidget* parent, const QString& text, MessageKind kind) override;
   bool AskYesNo(QWidget* parent, const QString& caption, const QString& text) override;
   QString GetOpenFileName(QWidget* parent, const FileDialogRequest& request) override;
   QString GetSaveFileName(QWidget* parent, const FileDialogRequest& request,

@@ -46,9 +46,10 @@ struct ProcessEnded {
 
 class RecordingDialogs final : public UserDialogs {
  public:
-  void ShowMessage(QWidget* parent, const QString& text) override {
+  void ShowMessage(QWidget* parent, const QString& text, MessageKind kind) override {
     messages << text;
-    if (realMessages) QtUserDialogs().ShowMessage(parent, text);
+    messageKinds << kind;
+    if (realMessages) QtUserDialogs().ShowMessage(parent, text, kind);
   }
   bool AskYesNo(QWidget* parent, const QString& caption, const QString& text) override {
     questions << caption + ": " + text;
@@ -72,16 +73,18 @@ class RecordingDialogs final : public UserDialogs {
   // Forgets what was shown and asked so far.
   void Clear() {
     messages.clear();
+    messageKinds.clear();
     questions.clear();
   }
 
   QStringList messages;
-  QStringList questions;         // "caption: text"
-  std::deque<bool> answers;      // to the questions, in order; No when empty
-  bool realQuestions = false;    // the questions are asked in the program's own box
-  bool realMessages = false;     // the messages are shown in the program's own box
-  std::deque<QString> files;     // chosen in the file dialogs, in order; cancel when empty
-  QStringList fileDialogStarts;  // the folder or file each file dialog started in
+  QList<MessageKind> messageKinds;  // of the messages, in their order
+  QStringList questions;            // "caption: text"
+  std::deque<bool> answers;         // to the questions, in order; No when empty
+  bool realQuestions = false;       // the questions are asked in the program's own box
+  bool realMessages = false;        // the messages are shown in the program's own box
+  std::deque<QString> files;        // chosen in the file dialogs, in order; cancel when empty
+  QStringList fileDialogStarts;     // the folder or file each file dialog started in
   int saveFilterIndex = 0;
   std::function<bool(QDialog&)> modal;  // Cancel when empty
 

@@ -56,7 +56,7 @@ class UnexpectedBoxCases : public QObject, protected WindowTest {
   void aBoxItsAnswerLeavesOpen() {
     dialogs_.realMessages = true;
     const QuestionAnswerer look([](QMessageBox& box) { QVERIFY(box.isVisible()); });
-    dialogs_.ShowMessage(window_.get(), "No region defined");
+    dialogs_.ShowMessage(window_.get(), "No region defined", MessageKind::Refusal);
   }
 };
 

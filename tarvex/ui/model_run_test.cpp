@@ -455,10 +455,10 @@ class ModelRunTest : public QObject, protected WindowTest {
     QCOMPARE(window->PageControl1->currentWidget(), window->TabSheetInputs);
   }
 
-  // No stems at all and a Kgr within its range but so small that the growth
-  // rate overflows: GROWTH refuses results that are not finite, and the
-  // run shows its message and keeps the last results.
-  void aResultThatIsNotFiniteIsShownAndTheLastResultsStay() {
+  // No stems at all and a Kgr within its range but so small that six
+  // decimals hold it as 0, as a saved file gives it back: GROWTH refuses
+  // it at once, and the run shows its message and keeps the last results.
+  void aRefusalOfGrowthIsShownAndTheLastResultsStay() {
     RecordingDialogs dialogs;
     auto window = StartWindow(dialogs);
     window->EditQsmpFileName->setText(QString::fromStdString(qsm_));
@@ -475,11 +475,11 @@ class ModelRunTest : public QObject, protected WindowTest {
     QVERIFY(Stems(before) > 0.0);
 
     window->EditInitBiom->setText("0");
-    window->EditKgr->setText("1e-307");
+    window->EditKgr->setText("0.0000004");
     dialogs.Clear();
     window->PageControl1->setCurrentWidget(window->TabSheetResults);
     QCOMPARE(dialogs.messages,
-             QStringList({" cohort 1: biomass of branches nan of year 1990 is not finite"}));
+             QStringList({" cohort 1, year 1990: stem volume of the stand plus Kgr is zero"}));
     QCOMPARE(window->PageControl1->currentWidget(), window->TabSheetInputs);
     const standsim::BIOVEC& after = window->SiteRecord().Cohort(0).Biomass[2000];
     for (int i = 0; i < standsim::kCompartments; ++i) QCOMPARE(after.v[i], before.v[i]);

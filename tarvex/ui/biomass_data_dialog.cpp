@@ -1,7 +1,9 @@
 #include "tarvex/ui/biomass_data_dialog.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include <QFontMetricsF>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -183,9 +185,12 @@ void TFormBiomassData::ShowValues(const BiomassRecord& record) {
 }
 
 int TFormBiomassData::FactorColumnWidth(const QString& text) const {
-  // The text, the margins the cell draws it within and the grid line.
+  // The text, the margins the cell draws it within and the grid line. The
+  // text is measured to the fraction of a pixel, as the cell lays it out:
+  // whole pixels can fall short of it, and the cell then cuts it off.
   const int cellMargin = StringGridBAF->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
-  return StringGridBAF->fontMetrics().horizontalAdvance(text) + 2 * cellMargin + 1;
+  const double textWidth = QFontMetricsF(StringGridBAF->font()).horizontalAdvance(text);
+  return static_cast<int>(std::ceil(textWidth)) + 2 * cellMargin + 1;
 }
 
 void TFormBiomassData::FitFactorColumns(int width) {

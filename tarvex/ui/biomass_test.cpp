@@ -5,9 +5,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QtTest>
 #include <optional>
 
+#include "tarvex/data/number_text.h"
 #include "tarvex/data/tarvex_error.h"
 #include "tarvex/ui/biomass_data_dialog.h"
 #include "tarvex/ui/platform/string_grid.h"
@@ -606,20 +608,27 @@ class BiomassTest : public QObject, protected WindowTest {
 
   // The dialog opens at 784 x 588, wider only where the font needs more to
   // show every factor whole, also one of more decimals (a column divided by
-  // a stems factor of 2 at OK, or a factor typed so); the corner of the
+  // a stems factor of 2 or 3 at OK, or a factor typed so); the corner of the
   // factors grid reads "year->".
   void theDialogShowsEveryFactorWholeAtItsSize() {
     TFormBiomassData& dialog = window_->BiomassDialog();
     const BiomassRecord defaults = window_->Defaults()[kPiceaAbies][kBoreal];
     BiomassRecord halved = defaults;
     for (int i = 0; i < kBafRows - 1; ++i) halved.BAF[i][2] = defaults.BAF[i][2] / 2.0;
+    BiomassRecord thirds = defaults;
+    for (auto& row : thirds.BAF) {
+      for (double& factor : row) factor = AtFileDecimals(factor / 3.0);
+    }
     BiomassRecord typed = defaults;
     typed.BAF[0][14] = 0.123456;
     typed.BAF[3][0] = 12.345678;
     const struct {
       const char* what;
       BiomassRecord record;
-    } cases[] = {{"the defaults", defaults}, {"age 30 halved", halved}, {"six decimals", typed}};
+    } cases[] = {{"the defaults", defaults},
+                 {"age 30 halved", halved},
+                 {"divided by 3 as OK holds them", thirds},
+                 {"six decimals", typed}};
     for (const auto& c : cases) {
       dialog.ShowValues(c.record);
       dialog.show();
@@ -631,10 +640,13 @@ class BiomassTest : public QObject, protected WindowTest {
       }
       QVERIFY2(dialog.width() >= dialog.minimumSizeHint().width(), c.what);
       const StringGrid& grid = *dialog.StringGridBAF;
+      // The cell (left of its grid line) draws its text within its margins.
+      const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
       for (int r = 1; r < grid.RowCount(); ++r) {
         for (int col = 1; col < grid.ColCount(); ++col) {
           const QString text = grid.Cell(col, r);
-          QVERIFY2(grid.fontMetrics().horizontalAdvance(text) < grid.CellRect(col, r).width(),
+          QVERIFY2(QFontMetricsF(grid.font()).horizontalAdvance(text) <=
+                       grid.CellRect(col, r).width() - 2 * margin,
                    qPrintable(QString("%1: %2").arg(c.what, text)));
         }
       }

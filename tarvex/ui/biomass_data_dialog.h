@@ -44,6 +44,9 @@ class TFormBiomassData : public QDialog {
   // FLAG false writes "0" into the stems turnover cell.
   void ZeroStemTurnover(bool flag);
   void ButtonGetDefaultsClick();
+  // The dialog opens where it was when it last closed; the first time the
+  // platform centres it on its parent.
+  void setVisible(bool visible) override;
 
   QLineEdit* EditCarbonContent;    // "Carbon content (%)"
   QLineEdit* EditWoodDensity;      // "Wood density (g/cm3)"
@@ -56,11 +59,6 @@ class TFormBiomassData : public QDialog {
   QPushButton* Button1;            // "OK": closes the dialog when GetValues takes every value
   QPushButton* Button2;            // "Cancel"
   QPushButton* ButtonGetDefaults;  // "Restore default values"
-
- protected:
-  // The dialog opens where it was when it last closed; the first time the
-  // platform centres it on its parent.
-  void setVisible(bool visible) override;
 
  private:
   // A box of the dialog: its caption and the slot it shows.

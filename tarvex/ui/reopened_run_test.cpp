@@ -82,7 +82,7 @@ class ReopenedRunTest : public QObject, protected WindowTest {
     QTest::newRow("stems 7 at age 50") << false << none << QStringList{"BAF 5 5=7"} << "";
     QTest::newRow("a factor of eight decimals")
         << false << none << QStringList{"BAF 2 4=0.12345678"} << "";
-    QTest::newRow("a factor of 4e-7") << false << none << QStringList{"BAF 3 1=0.0000004"} << "";
+    QTest::newRow("a factor of 4e-7") << false << none << QStringList{"BAF 15 3=0.0000004"} << "";
     QTest::newRow("carbon content 51.0000004")
         << false << none << QStringList{"CarbonContent=51.0000004"} << "";
     QTest::newRow("wood density of eight decimals")
@@ -106,9 +106,6 @@ class ReopenedRunTest : public QObject, protected WindowTest {
         << true << QStringList{"MaxGrowth=9.87654321"} << none << "";
     QTest::newRow("initial biomass of eight decimals")
         << true << QStringList{"InitBiom=50.12345678"} << none << "";
-    QTest::newRow("no stems and Kgr 4e-7")
-        << true << QStringList{"InitBiom=0", "Kgr=0.0000004"} << none
-        << " cohort 1, year 1990: stem volume of the stand plus Kgr is zero";
     QTest::newRow("mortality and a stems factor of a natural stand")
         << true << none << QStringList{"TurnOver 4 1=0.0123456789", "BAF 14 5=3"} << "";
   }

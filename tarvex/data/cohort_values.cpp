@@ -83,6 +83,11 @@ MaybeProblem BiomassValueProblem(const BiomassRecord& b) {
   }
   if (auto p = Range("Nlfmax", "the maximum leaf N content", b.Nlfmax, kContentRange)) return p;
   if (auto p = Range("Nlfmin", "the minimum leaf N content", b.Nlfmin, kContentRange)) return p;
+  if (b.Nlfmin > b.Nlfmax) {
+    return ValueProblem{"Nlfmin", "the minimum leaf N content (" + Shown(b.Nlfmin) +
+                                      ") is above the maximum leaf N content (" + Shown(b.Nlfmax) +
+                                      ")"};
+  }
   if (auto p =
           Range("expNlf", "the exponent of the leaf N response", b.expNlf, kLeafNExponentRange)) {
     return p;
@@ -102,6 +107,19 @@ MaybeProblem BiomassValueProblem(const BiomassRecord& b) {
     }
   }
   return std::nullopt;
+}
+
+bool MarksEvergreen(double leafTurnover) { return leafTurnover < 1.0; }
+
+MaybeProblem EvergreenProblem(double leafTurnover, bool evergreen) {
+  if (!std::isfinite(leafTurnover)) return std::nullopt;  // out of its range
+  const std::string written = FormatFixed6(leafTurnover);
+  if (MarksEvergreen(ParseDouble(written)) == evergreen) return std::nullopt;
+  return ValueProblem{"TurnOver", "the turnover rate of leaves " + FloatToText(leafTurnover) +
+                                      " is written as " + written + ", which marks " +
+                                      (evergreen ? "a deciduous" : "an evergreen") +
+                                      " species, but the species of the cohort is " +
+                                      (evergreen ? "evergreen" : "deciduous")};
 }
 
 MaybeProblem AgeProblem(int age) {

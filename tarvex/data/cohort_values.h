@@ -26,8 +26,17 @@ using MaybeProblem = std::optional<ValueProblem>;
 MaybeProblem StandValueProblem(double maxGrowth, double kgr, double initBiom);
 
 // Contents, wood density, turnover rates, the leaf N parameters and the
-// expansion factors; a stems expansion factor of 0 is refused too.
+// expansion factors; a stems expansion factor of 0 is refused too, and a
+// minimum leaf N content above the maximum.
 MaybeProblem BiomassValueProblem(const BiomassRecord& b);
+
+// A Tarvex file holds no evergreen flag: a turnover rate of leaves below 1
+// marks an evergreen species, one of 1 or more a deciduous species.
+bool MarksEvergreen(double leafTurnover);
+
+// A turnover rate of leaves that a Tarvex file, which keeps six decimals,
+// would give back as the other kind of species than EVERGREEN says.
+MaybeProblem EvergreenProblem(double leafTurnover, bool evergreen);
 
 // A growth point's age and its increment.
 MaybeProblem AgeProblem(int age);

@@ -82,6 +82,14 @@ double ParseDouble(std::string_view text) {
   return value;
 }
 
+double ParseDoubleIn(std::string_view where, std::string_view text) {
+  try {
+    return ParseDouble(text);
+  } catch (const ConversionError& e) {
+    throw ConversionError(std::string(where) + ": " + e.what(), e.Text());
+  }
+}
+
 double AtFileDecimals(double value) { return ParseDouble(FormatFixed6(value)); }
 
 }  // namespace tarvex

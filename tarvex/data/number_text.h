@@ -29,6 +29,10 @@ int ParseInt(std::string_view text);
 // message of a text holding a comma adds that the decimal separator is ".".
 double ParseDouble(std::string_view text);
 
+// ParseDouble of TEXT typed into the box or cell that WHERE names, such as
+// "Kgr (m3/ha)": its ConversionError starts with WHERE and ": ".
+double ParseDoubleIn(std::string_view where, std::string_view text);
+
 // VALUE as a scenario file gives it back: written with six decimals
 // (FormatFixed6) and read again. What the window stores is held so, so that a
 // run before a save is the run after reopening the saved file.

@@ -77,25 +77,37 @@ TEST(ParseNumbers, TakesWholeItemsOnly) {
 }
 
 // A text with a comma says which separator the numbers take; the note is
-// left out where it would not help. A value written with six decimals and
-// read again is what the file gives back, 0 for what six decimals lose.
+// left out where it would not help. A text typed into a box or a cell names
+// it first. A value written with six decimals and read again is what the
+// file gives back, 0 for what six decimals lose.
 TEST(ParseNumbers, NameTheDecimalSeparatorAfterAComma) {
   struct Case {
     const char* text;
     bool integer;
+    const char* where;  // nullptr: ParseDouble or ParseInt alone
     const char* message;
   };
   const Case cases[] = {
-      {"2,5", false, "\"2,5\" is not a valid number; the decimal separator is \".\""},
-      {"1,5", true, "\"1,5\" is not a valid integer; the decimal separator is \".\""},
-      {"abc", false, "\"abc\" is not a valid number"},
+      {"2,5", false, nullptr, "\"2,5\" is not a valid number; the decimal separator is \".\""},
+      {"1,5", true, nullptr, "\"1,5\" is not a valid integer; the decimal separator is \".\""},
+      {"abc", false, nullptr, "\"abc\" is not a valid number"},
+      {"2,5", false, "Kgr (m3/ha)",
+       "Kgr (m3/ha): \"2,5\" is not a valid number; the decimal separator is \".\""},
+      {"", false, "Biomass expansion factors, branches at age 20",
+       "Biomass expansion factors, branches at age 20: \"\" is not a valid number"},
   };
   for (const Case& c : cases) {
     try {
-      c.integer ? ParseInt(c.text) : ParseDouble(c.text);
+      if (c.where != nullptr) {
+        EXPECT_EQ(ParseDoubleIn(c.where, "2.5"), 2.5);
+        ParseDoubleIn(c.where, c.text);
+      } else {
+        c.integer ? ParseInt(c.text) : ParseDouble(c.text);
+      }
       ADD_FAILURE() << c.text << " was taken";
     } catch (const ConversionError& e) {
       EXPECT_STREQ(e.what(), c.message);
+      EXPECT_EQ(e.Text(), c.text);
     }
   }
 }

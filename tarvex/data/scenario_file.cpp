@@ -34,10 +34,6 @@ ForestKind ForestTypeOfText(std::string_view text) {
   return text == kNaturalRejuvenationText ? ForestKind::NaturalRejuvenation : ForestKind::EvenAged;
 }
 
-// The file holds no evergreen flag: a turnover rate of leaves below 1 marks
-// an evergreen species, one of 1 or more a deciduous species.
-bool MarksEvergreen(double leafTurnover) { return leafTurnover < 1.0; }
-
 // Writing -------------------------------------------------------------------
 
 class ScenarioWriter {
@@ -132,14 +128,9 @@ void WriteManagement(ScenarioWriter& out, const CForMan& forMan) {
 void CheckCohort(const ScenarioWriter& out, const CCohort& cohort, int number) {
   const std::string of = "cohort " + FormatInt(number) + ": ";
   if (const MaybeProblem problem = CohortValueProblem(cohort)) out.Refuse(of + problem->reason);
-  const double leaves = cohort.BiomassData.TurnOver[standsim::LV];
-  const std::string leavesText = FormatFixed6(leaves);
-  const bool evergreen = cohort.BiomassData.Evergreen != 0;
-  if (MarksEvergreen(ParseDouble(leavesText)) != evergreen) {
-    out.Refuse(of + "the turnover rate of leaves " + FloatToText(leaves) + " is written as " +
-               leavesText + ", which marks " + (evergreen ? "a deciduous" : "an evergreen") +
-               " species, but the species of the cohort is " +
-               (evergreen ? "evergreen" : "deciduous"));
+  if (const MaybeProblem problem = EvergreenProblem(cohort.BiomassData.TurnOver[standsim::LV],
+                                                    cohort.BiomassData.Evergreen != 0)) {
+    out.Refuse(of + problem->reason);
   }
   BiomassRecord read = cohort.BiomassData;
   for (auto& row : read.BAF) {
@@ -322,6 +313,11 @@ void ReadCohort(const KeyedLines& file, CCohort& cohort, int number, const std::
   b.WoodDensity = block.Real("WoodDensity");
   block.Five("TurnOver", b.TurnOver);
   b.Evergreen = MarksEvergreen(b.TurnOver[standsim::LV]) ? 1 : 0;
+  // A rate that a save would write as the other kind of species (0.9999996
+  // as 1.000000): the cohort could not be saved.
+  if (const MaybeProblem problem = EvergreenProblem(b.TurnOver[standsim::LV], b.Evergreen != 0)) {
+    block.Refuse(problem->key, problem->reason);
+  }
   block.Five("ctCa", b.ctCa);
   block.Five("ctMg", b.ctMg);
   block.Five("ctK", b.ctK);

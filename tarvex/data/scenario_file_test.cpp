@@ -198,10 +198,10 @@ class RandomScenario {
         micro = first;
         break;
       case 1:
-        micro = first + 1;
+        micro = std::min(first + 1, last);
         break;
       case 2:
-        micro = last - 1;
+        micro = std::max(last - 1, first);
         break;
       case 3:
         micro = last;
@@ -592,6 +592,17 @@ TEST(ScenarioFile, RefusesBadCountsListsAndValues) {
       {"Nlfmin           1.070000",
        "Nlfmin           -1",
        {"\"Nlfmin\" of cohort 1", "outside 0..100 % (-1)"}},
+      {"Nlfmin           1.070000",
+       "Nlfmin           40",
+       {"site.txt, line 14, key \"Nlfmin\" of cohort 1: the minimum leaf N content (40) is above "
+        "the maximum leaf N content (1.51)"}},
+      // A rate of leaves that a save would write as the other kind of
+      // species.
+      {"TurnOver         0.011000 0.021000 0.031000 0.250000",
+       "TurnOver         0.011000 0.021000 0.031000 0.9999996",
+       {"site.txt, line 12, key \"TurnOver\" of cohort 1: the turnover rate of leaves 0.9999996 "
+        "is written as 1.000000, which marks a deciduous species, but the species of the cohort "
+        "is evergreen"}},
       {"expNlf           10.800000",
        "expNlf           -10.8",
        {"\"expNlf\" of cohort 1", "outside 0..1000 m2 yr/eq (-10.8)"}},
@@ -662,8 +673,10 @@ TEST(ScenarioFile, RefusesBadCountsListsAndValues) {
        "1.000001", "50", "50", "1"},
       {"Nlfmax           1.510000", "Nlfmax           ", "13", "Nlfmax",
        "the maximum leaf N content", "0..100 %", "100.000001", "150", "150", "100"},
-      {"Nlfmin           1.070000", "Nlfmin           ", "14", "Nlfmin",
-       "the minimum leaf N content", "0..100 %", "100.000001", "1e300", "1e+300", "100"},
+      // At the top of its range once the maximum is there too.
+      {"Nlfmax           1.510000\nNlfmin           1.070000",
+       "Nlfmax           100\nNlfmin           ", "14", "Nlfmin", "the minimum leaf N content",
+       "0..100 %", "100.000001", "1e300", "1e+300", "100"},
       {"expNlf           10.800000", "expNlf           ", "15", "expNlf",
        "the exponent of the leaf N response", "0..1000 m2 yr/eq", "1000.000001", "1e9", "1e+09",
        "1000"},

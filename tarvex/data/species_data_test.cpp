@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "standsim/engine/growth_curve_interpolation.h"
+#include "tarvex/data/cohort_values.h"
 #include "tarvex/data/number_text.h"
 #include "tarvex/data/tarvex_error.h"
 #include "testing/test_folder.h"
@@ -305,7 +306,32 @@ TEST(BuildSpeciesRegionDefaults, OverlaysTheBuiltInSpeciesValues) {
   EXPECT_EQ((*table)[12][3].ctMg[0], 0.22529);
 }
 
-// The file shipped with the program.
+// The file shipped with the program, with the built-in species values: the
+// defaults are values a cohort may hold (the leaf N minimum below the
+// maximum among them), each as a Tarvex file keeps it, so that a cohort on
+// its species' defaults runs after a save and an open as before.
+TEST(ShippedSpeciesFile, GivesDefaultsThatASavedFileKeeps) {
+  const Defs defs;
+  const auto table = BuildSpeciesRegionDefaults(
+      std::string(TEST_SOURCE_DIR) + "/species/IxoTreeData_reg.dat", defs);
+  for (int s = 0; s < kSpeciesCount; ++s) {
+    for (int r = 0; r < kRegionCount; ++r) {
+      const BiomassRecord& b = (*table)[s][r];
+      const std::string where =
+          std::string(defs.Species[s].Name) + " in " + std::string(defs.Regions[r].Name);
+      const MaybeProblem problem = BiomassValueProblem(b);
+      EXPECT_FALSE(problem) << where << ": " << problem->reason;
+      EXPECT_FALSE(EvergreenProblem(b.TurnOver[standsim::LV], b.Evergreen != 0)) << where;
+      std::vector<double> values(&b.BAF[0][0], &b.BAF[0][0] + kBafRows * kBafColumns);
+      for (const double* five : {b.TurnOver, b.ctCa, b.ctK, b.ctMg, b.ctN}) {
+        values.insert(values.end(), five, five + 5);
+      }
+      values.insert(values.end(), {b.CarbonContent, b.WoodDensity, b.Nlfmin, b.Nlfmax, b.expNlf});
+      for (double value : values) EXPECT_EQ(AtFileDecimals(value), value) << where;
+    }
+  }
+}
+
 TEST(ShippedSpeciesFile, IsCompleteAndGivesPositiveExpansionFactors) {
   const Defs defs;
   const auto table = BuildSpeciesRegionDefaults(

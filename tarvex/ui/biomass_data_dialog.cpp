@@ -1,7 +1,9 @@
 #include "tarvex/ui/biomass_data_dialog.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include <QFontMetricsF>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,6 +18,7 @@
 #include "tarvex/data/number_text.h"
 #include "tarvex/data/tarvex_error.h"
 #include "tarvex/ui/platform/string_grid.h"
+#include "tarvex/ui/platform/user_dialogs.h"
 
 namespace tarvex {
 namespace {
@@ -24,12 +27,26 @@ const QStringList kCompartments{"branches", "coarse roots", "fine roots", "folia
 constexpr int kLeavesColumn = 4;  // of the contents grid
 constexpr int kNitrogenRow = 4;
 
-double ValueOf(const QString& text) { return ParseDouble(text.toStdString()); }
+const QString kFactorsCaption = "Biomass expansion factors";
+const QString kTurnoverCaption = "Turnover rates (1/yr)";
+const QString kContentsCaption = "Nutrient contents (%)";
+
 QString Shown(double value) { return QString::fromStdString(FloatToText(value)); }
+
+// The number typed where WHERE says.
+double Typed(const QString& where, const QString& text) {
+  return ParseDoubleIn(where.toStdString(), text.toStdString());
+}
+
+// Raises "Error: REASON" and AFTER for PROBLEM, if there is one.
+void RefuseProblem(const MaybeProblem& problem, const std::string& after = {}) {
+  if (problem) throw TarvexError("Error: " + problem->reason + after);
+}
 
 }  // namespace
 
-TFormBiomassData::TFormBiomassData(QWidget* parent) : QDialog(parent) {
+TFormBiomassData::TFormBiomassData(UserDialogs& dialogs, QWidget* parent)
+    : QDialog(parent), Dialogs(dialogs) {
   setWindowTitle("Biomass Data");
   // No close command: the dialog ends through OK or Cancel only.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -84,28 +101,27 @@ void TFormBiomassData::BuildButtons() {
   Button1 = new QPushButton("OK", this);
   Button2 = new QPushButton("Cancel", this);
   ButtonGetDefaults = new QPushButton("Restore default values", this);
-  connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+  connect(Button1, &QPushButton::clicked, this, &TFormBiomassData::Button1Click);
   connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
   connect(ButtonGetDefaults, &QPushButton::clicked, this,
           &TFormBiomassData::ButtonGetDefaultsClick);
 }
 
 void TFormBiomassData::LayOutControls() {
+  const std::array<Box, 5> boxes = Boxes();
   auto* top = new QHBoxLayout;
-  top->addWidget(new QLabel("Carbon content (%)", this));
-  top->addWidget(EditCarbonContent);
+  top->addWidget(new QLabel(boxes[0].Caption, this));
+  top->addWidget(boxes[0].Edit);
   top->addSpacing(24);
-  top->addWidget(new QLabel("Wood density (g/cm3)", this));
-  top->addWidget(EditWoodDensity);
+  top->addWidget(new QLabel(boxes[1].Caption, this));
+  top->addWidget(boxes[1].Edit);
   top->addStretch(1);
   auto* leafNitrogen = new QFormLayout;
-  leafNitrogen->addRow("Nlfmin (%)", EditNlfmin);
-  leafNitrogen->addRow("Nlfmax (%)", EditNlfmax);
-  leafNitrogen->addRow("expNlf ( (m2yr/eq)", EditexpNlf);
+  for (int b = 2; b < 5; ++b) leafNitrogen->addRow(boxes[b].Caption, boxes[b].Edit);
   auto* lower = new QGridLayout;
-  lower->addWidget(new QLabel("Turnover rates (1/yr)", this), 0, 0);
+  lower->addWidget(new QLabel(kTurnoverCaption, this), 0, 0);
   lower->addWidget(StringGridTurnOver, 1, 0);
-  lower->addWidget(new QLabel("Nutrient contents (%)", this), 2, 0);
+  lower->addWidget(new QLabel(kContentsCaption, this), 2, 0);
   lower->addWidget(StringGridContents, 3, 0);
   lower->addLayout(leafNitrogen, 1, 2, 3, 1, Qt::AlignTop);
   lower->setColumnMinimumWidth(1, 24);
@@ -117,11 +133,19 @@ void TFormBiomassData::LayOutControls() {
   buttons->addWidget(Button2);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
-  layout->addWidget(new QLabel("Biomass expansion factors", this));
+  layout->addWidget(new QLabel(kFactorsCaption, this));
   layout->addWidget(StringGridBAF);
   layout->addLayout(lower);
   layout->addStretch(1);
   layout->addLayout(buttons);
+}
+
+std::array<TFormBiomassData::Box, 5> TFormBiomassData::Boxes() const {
+  return {{{EditCarbonContent, "Carbon content (%)", &BiomassRecord::CarbonContent},
+           {EditWoodDensity, "Wood density (g/cm3)", &BiomassRecord::WoodDensity},
+           {EditNlfmin, "Nlfmin (%)", &BiomassRecord::Nlfmin},
+           {EditNlfmax, "Nlfmax (%)", &BiomassRecord::Nlfmax},
+           {EditexpNlf, "expNlf ( (m2yr/eq)", &BiomassRecord::expNlf}}};
 }
 
 void TFormBiomassData::SetDefaults(bool show, const BiomassRecord& record) {
@@ -136,11 +160,7 @@ void TFormBiomassData::SetValues(bool show, const BiomassRecord& record) {
 
 void TFormBiomassData::ShowValues(const BiomassRecord& record) {
   Evergreen = record.Evergreen;
-  EditCarbonContent->setText(Shown(record.CarbonContent));
-  EditWoodDensity->setText(Shown(record.WoodDensity));
-  EditNlfmin->setText(Shown(record.Nlfmin));
-  EditNlfmax->setText(Shown(record.Nlfmax));
-  EditexpNlf->setText(Shown(record.expNlf));
+  for (const Box& box : Boxes()) box.Edit->setText(Shown(record.*box.Slot));
   for (int c = 0; c < 5; ++c) {
     StringGridTurnOver->SetCell(c, 1, Shown(record.TurnOver[c]));
     StringGridContents->SetCell(c + 1, 1, Shown(record.ctCa[c]));
@@ -165,9 +185,12 @@ void TFormBiomassData::ShowValues(const BiomassRecord& record) {
 }
 
 int TFormBiomassData::FactorColumnWidth(const QString& text) const {
-  // The text, the margins the cell draws it within and the grid line.
+  // The text, the margins the cell draws it within and the grid line. The
+  // text is measured to the fraction of a pixel, as the cell lays it out:
+  // whole pixels can fall short of it, and the cell then cuts it off.
   const int cellMargin = StringGridBAF->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
-  return StringGridBAF->fontMetrics().horizontalAdvance(text) + 2 * cellMargin + 1;
+  const double textWidth = QFontMetricsF(StringGridBAF->font()).horizontalAdvance(text);
+  return static_cast<int>(std::ceil(textWidth)) + 2 * cellMargin + 1;
 }
 
 void TFormBiomassData::FitFactorColumns(int width) {
@@ -178,33 +201,70 @@ void TFormBiomassData::FitFactorColumns(int width) {
 }
 
 void TFormBiomassData::GetValues(BiomassRecord& record) const {
-  record.CarbonContent = ValueOf(EditCarbonContent->text());
-  record.WoodDensity = ValueOf(EditWoodDensity->text());
-  record.Nlfmin = ValueOf(EditNlfmin->text());
-  record.Nlfmax = ValueOf(EditNlfmax->text());
-  record.expNlf = ValueOf(EditexpNlf->text());
-  for (int c = 0; c < 5; ++c) record.TurnOver[c] = ValueOf(StringGridTurnOver->Cell(c, 1));
-  for (int i = 0; i < kBafRows; ++i) {
-    for (int k = 0; k < kBafColumns; ++k)
-      record.BAF[i][k] = ValueOf(StringGridBAF->Cell(k + 1, i + 1));
+  // Every value is held as a Tarvex file keeps it: the expansion factors
+  // once divided by their stems factor (as the file keeps them), the others
+  // as they are taken.
+  for (const Box& box : Boxes()) {
+    record.*box.Slot = AtFileDecimals(Typed(box.Caption, box.Edit->text()));
   }
+  double typedLeafTurnover = 0.0;
   for (int c = 0; c < 5; ++c) {
-    record.ctCa[c] = ValueOf(StringGridContents->Cell(c + 1, 1));
-    record.ctK[c] = ValueOf(StringGridContents->Cell(c + 1, 2));
-    record.ctMg[c] = ValueOf(StringGridContents->Cell(c + 1, 3));
-    if (c + 1 != kLeavesColumn) record.ctN[c] = ValueOf(StringGridContents->Cell(c + 1, 4));
+    const double typed = Typed(kTurnoverCaption + ", " + StringGridTurnOver->Cell(c, 0),
+                               StringGridTurnOver->Cell(c, 1));
+    if (c == standsim::LV) typedLeafTurnover = typed;
+    record.TurnOver[c] = AtFileDecimals(typed);
+  }
+  for (int i = 0; i < kBafRows; ++i) {
+    for (int k = 0; k < kBafColumns; ++k) {
+      record.BAF[i][k] = Typed(kFactorsCaption + ", " + StringGridBAF->Cell(0, i + 1) + " at age " +
+                                   StringGridBAF->Cell(k + 1, 0),
+                               StringGridBAF->Cell(k + 1, i + 1));
+    }
+  }
+  const auto content = [this](int c, int row) {
+    const StringGrid& grid = *StringGridContents;
+    return AtFileDecimals(
+        Typed(kContentsCaption + ", " + grid.Cell(0, row) + " of " + grid.Cell(c + 1, 0),
+              grid.Cell(c + 1, row)));
+  };
+  for (int c = 0; c < 5; ++c) {
+    record.ctCa[c] = content(c, 1);
+    record.ctK[c] = content(c, 2);
+    record.ctMg[c] = content(c, 3);
+    if (c + 1 != kLeavesColumn) record.ctN[c] = content(c, kNitrogenRow);
   }
   record.Evergreen = Evergreen;
-  const auto refuseNonsense = [&record] {
-    if (const MaybeProblem problem = BiomassValueProblem(record)) {
-      throw TarvexError("Error: " + problem->reason);
-    }
-  };
-  refuseNonsense();
+  RefuseProblem(BiomassValueProblem(record));
+  RefuseProblem(EvergreenProblem(typedLeafTurnover, Evergreen != 0));
   // The factors are taken as a Tarvex file keeps them, so that what runs
   // after OK is what a save and an open give.
   MakeRelativeToStems(record);
-  refuseNonsense();  // a factor far larger than its stems factor
+  // A factor far larger than its stems factor.
+  RefuseProblem(BiomassValueProblem(record), " once divided by the stems factor");
+  for (auto& row : record.BAF) {
+    for (double& factor : row) factor = AtFileDecimals(factor);
+  }
+}
+
+void TFormBiomassData::Button1Click() {
+  BiomassRecord taken{};
+  try {
+    GetValues(taken);
+  } catch (const TarvexError& e) {
+    Dialogs.ShowMessage(this, QString::fromStdString(e.what()), MessageKind::Refusal);
+    return;
+  }
+  accept();
+}
+
+void TFormBiomassData::setVisible(bool visible) {
+  if (visible && !isVisible()) {
+    // The size its factors need (ShowValues), before it is placed.
+    layout()->activate();
+    if (LastPosition) move(*LastPosition);
+  }
+  if (!visible && isVisible()) LastPosition = pos();
+  QDialog::setVisible(visible);
 }
 
 void TFormBiomassData::ZeroStemTurnover(bool flag) {

@@ -4,12 +4,16 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QtTest>
-#include <map>
+#include <optional>
 
+#include "tarvex/data/number_text.h"
 #include "tarvex/data/tarvex_error.h"
 #include "tarvex/ui/biomass_data_dialog.h"
 #include "tarvex/ui/platform/string_grid.h"
+#include "tarvex/ui/testing/biomass_dialog_fields.h"
 #include "tarvex/ui/testing/window_fixture.h"
 
 using namespace tarvex;
@@ -22,39 +26,6 @@ constexpr int kBoreal = 4;       // 0-based region index
 
 bool SameRecord(const BiomassRecord& a, const BiomassRecord& b) {
   return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
-// A box of the dialog ("WoodDensity") or the cell (COLUMN, ROW) of one of
-// its grids ("BAF 3 2").
-struct Field {
-  QLineEdit* edit = nullptr;
-  StringGrid* grid = nullptr;
-  int col = 0, row = 0;
-
-  QString Text() const { return edit != nullptr ? edit->text() : grid->Cell(col, row); }
-  void SetText(const QString& text) const {
-    if (edit != nullptr) {
-      edit->setText(text);
-    } else {
-      grid->SetCell(col, row, text);
-    }
-  }
-};
-
-Field FieldOf(const TFormBiomassData& form, const QString& name) {
-  const QStringList parts = name.split(' ');
-  if (parts.size() == 1) {
-    const std::map<QString, QLineEdit*> edits{{"CarbonContent", form.EditCarbonContent},
-                                              {"WoodDensity", form.EditWoodDensity},
-                                              {"Nlfmin", form.EditNlfmin},
-                                              {"Nlfmax", form.EditNlfmax},
-                                              {"expNlf", form.EditexpNlf}};
-    return {edits.at(name)};
-  }
-  const std::map<QString, StringGrid*> grids{{"BAF", form.StringGridBAF},
-                                             {"TurnOver", form.StringGridTurnOver},
-                                             {"Contents", form.StringGridContents}};
-  return {nullptr, grids.at(parts[0]), parts[1].toInt(), parts[2].toInt()};
 }
 
 }  // namespace
@@ -218,9 +189,9 @@ class BiomassTest : public QObject, protected WindowTest {
   }
 
   // OK with a text that is no number or a value out of its range, in any
-  // box or cell of the dialog: one message, and the dialog shows again with
-  // the text typed, while the cohort, whose parameters were not confirmed
-  // yet, stays without them. Then the correction is taken by OK, or Cancel
+  // box or cell of the dialog: one message, and the dialog stays with the
+  // text typed, while the cohort, whose parameters were not confirmed yet,
+  // stays without them. Then the correction is taken by OK, or Cancel
   // takes the defaults. The top of each range is taken; the dialog shows
   // what was taken the next time.
   void aRefusedValueIsShownAgainForItsCorrection_data() {
@@ -241,8 +212,9 @@ class BiomassTest : public QObject, protected WindowTest {
         {"carbon", "CarbonContent", "the carbon content", "0..100 %", "100.001", "150", "150",
          "100"},
         {"wood density", "WoodDensity", "the wood density", "0..2 g/cm3", "2.001", "5", "5", "2"},
+        // At most the maximum, 1.51 for the species.
         {"Nlfmin", "Nlfmin", "the minimum leaf N content", "0..100 %", "100.001", "1e300", "1e+300",
-         "100"},
+         "1.51"},
         {"Nlfmax", "Nlfmax", "the maximum leaf N content", "0..100 %", "100.001", "150", "150",
          "100"},
         {"expNlf", "expNlf", "the exponent of the leaf N response", "0..1000 m2 yr/eq", "1000.001",
@@ -270,10 +242,45 @@ class BiomassTest : public QObject, protected WindowTest {
       QTest::addRow("%s at the top", q.name) << q.field << q.top << ""
                                              << "";
     }
-    QTest::newRow("no number, corrected") << "BAF 3 2"
-                                          << "abc"
-                                          << "\"abc\" is not a valid number"
-                                          << "0.5";
+    // A text that is no number names the box or the cell.
+    QTest::newRow("no number, corrected")
+        << "BAF 3 2"
+        << "abc"
+        << "Biomass expansion factors, coarse roots at age 30: \"abc\" is not a valid number"
+        << "0.5";
+    QTest::newRow("decimal comma in a box, corrected")
+        << "WoodDensity"
+        << "0,45"
+        << "Wood density (g/cm3): \"0,45\" is not a valid number; the decimal separator is \".\""
+        << "0.45";
+    QTest::newRow("decimal comma in the turnover, cancelled")
+        << "TurnOver 2 1"
+        << "0,6"
+        << "Turnover rates (1/yr), fine roots: \"0,6\" is not a valid number; the decimal "
+           "separator is \".\""
+        << "";
+    QTest::newRow("empty content, cancelled")
+        << "Contents 2 3"
+        << ""
+        << "Nutrient contents (%), Mg of coarse roots: \"\" is not a valid number"
+        << "";
+    QTest::newRow("expNlf no number, cancelled")
+        << "expNlf"
+        << "ten"
+        << "expNlf ( (m2yr/eq): \"ten\" is not a valid number"
+        << "";
+    // The leaf N minimum is at most the maximum (1.07 and 1.51 for the
+    // species), checked when both are in their ranges.
+    QTest::newRow("Nlfmin above Nlfmax, corrected")
+        << "Nlfmin"
+        << "40"
+        << "Error: the minimum leaf N content (40) is above the maximum leaf N content (1.51)"
+        << "1.5";
+    QTest::newRow("Nlfmax below Nlfmin, cancelled")
+        << "Nlfmax"
+        << "0.5"
+        << "Error: the minimum leaf N content (1.07) is above the maximum leaf N content (0.5)"
+        << "";
     QTest::newRow("negative, cancelled")
         << "BAF 3 2"
         << "-0.5"
@@ -289,11 +296,18 @@ class BiomassTest : public QObject, protected WindowTest {
                                                "outside 0..100 (1e+300)"
                                             << "";
     // A stems factor far below 1 makes the other factors of its age too large.
-    QTest::newRow("stems 0.001, corrected")
-        << "BAF 1 5"
-        << "0.001"
-        << "Error: the expansion factor of branches at age 10 is outside 0..100 (1045)"
-        << "1";
+    QTest::newRow("stems 0.001, corrected") << "BAF 1 5"
+                                            << "0.001"
+                                            << "Error: the expansion factor of branches at age 10 "
+                                               "is outside 0..100 (1045) once divided by the stems "
+                                               "factor"
+                                            << "1";
+    QTest::newRow("stems 1e-300, cancelled") << "BAF 1 5"
+                                             << "1e-300"
+                                             << "Error: the expansion factor of branches at age 10 "
+                                                "is outside 0..100 (1.045e+300) once divided by "
+                                                "the stems factor"
+                                             << "";
   }
   void aRefusedValueIsShownAgainForItsCorrection() {
     QFETCH(QString, field);
@@ -303,34 +317,32 @@ class BiomassTest : public QObject, protected WindowTest {
     QVERIFY(ShowWindow(*window_));
     window_->ComboBoxSpecies->setEditText("Picea abies");
     const BiomassRecord before = window_->SiteRecord().Cohort(0).BiomassData;
-    int shown = 0;
+    bool refused = false;
     QString shownAgain;
     bool painted = false, keptMeanwhile = false;
     dialogs_.modal = [&](QDialog& dialog) {
       auto& form = static_cast<TFormBiomassData&>(dialog);
       const Field typed = FieldOf(form, field);
-      if (++shown == 1) {
-        typed.SetText(text);
-        return true;
-      }
-      // Back after the refusal, as the user sees it.
+      typed.SetText(text);
+      if (PressOk(form)) return true;
+      // Still there after the refusal, as the user sees it.
+      refused = true;
       painted = !Paint(form).isNull();
-      form.hide();
       shownAgain = typed.Text();
       const CCohort& cohort = window_->SiteRecord().Cohort(0);
       keptMeanwhile = !cohort.HasBiomassData && SameRecord(cohort.BiomassData, before);
       typed.SetText(correction);
-      return !correction.isEmpty();
+      const bool taken = !correction.isEmpty() && PressOk(form);
+      form.hide();
+      return taken;
     };
     window_->Button1->click();
     const CCohort& cohort = window_->SiteRecord().Cohort(0);
-    if (!message.isEmpty()) {
-      QCOMPARE(shown, 2);
+    QCOMPARE(refused, !message.isEmpty());
+    if (refused) {
       QVERIFY(painted);
       QCOMPARE(shownAgain, text);
       QVERIFY(keptMeanwhile);
-    } else {
-      QCOMPARE(shown, 1);
     }
     if (correction.isEmpty() && !message.isEmpty()) {
       QCOMPARE(dialogs_.messages,
@@ -349,6 +361,74 @@ class BiomassTest : public QObject, protected WindowTest {
     QCOMPARE(shownNext, message.isEmpty() ? text : correction);
   }
 
+  // A turnover rate of leaves that a saved file would give back as the
+  // other kind of species: OK refuses it in the words of the save, and the
+  // dialog keeps everything typed. A rate that six decimals keep on its
+  // side of 1 is taken as they keep it.
+  void aLeavesTurnoverOfTheOtherKindIsRefusedAtOk_data() {
+    QTest::addColumn<QString>("species");
+    QTest::addColumn<QString>("leaves");
+    QTest::addColumn<QString>("message");  // "" when taken
+    QTest::addColumn<double>("taken");
+    const QString evergreen =
+        "Error: the turnover rate of leaves %1 is written as %2, which marks an evergreen "
+        "species, but the species of the cohort is deciduous";
+    const QString deciduous =
+        "Error: the turnover rate of leaves %1 is written as %2, which marks a deciduous "
+        "species, but the species of the cohort is evergreen";
+    QTest::newRow("Fagus 0.9") << "Fagus"
+                               << "0.9" << evergreen.arg("0.9", "0.900000") << 0.0;
+    QTest::newRow("Larix 0.95") << "Larix"
+                                << "0.95" << evergreen.arg("0.95", "0.950000") << 0.0;
+    QTest::newRow("Fagus 0.9999996") << "Fagus"
+                                     << "0.9999996"
+                                     << "" << 1.0;
+    QTest::newRow("Picea abies 1") << "Picea abies"
+                                   << "1" << deciduous.arg("1", "1.000000") << 0.0;
+    QTest::newRow("Picea abies 0.9999996")
+        << "Picea abies"
+        << "0.9999996" << deciduous.arg("0.9999996", "1.000000") << 0.0;
+    QTest::newRow("Picea abies 0.9999994") << "Picea abies"
+                                           << "0.9999994"
+                                           << "" << 0.999999;
+  }
+  void aLeavesTurnoverOfTheOtherKindIsRefusedAtOk() {
+    QFETCH(QString, species);
+    QFETCH(QString, leaves);
+    QFETCH(QString, message);
+    QFETCH(double, taken);
+    QVERIFY(ShowWindow(*window_));
+    const int s = Defs().SpeciesIndex(species.toStdString());
+    const BiomassRecord& defaults = window_->Defaults()[s][kBoreal];
+    bool accepted = false, kept = false;
+    dialogs_.modal = [&](QDialog& dialog) {
+      auto& form = static_cast<TFormBiomassData&>(dialog);
+      form.EditWoodDensity->setText("0.55");
+      FieldOf(form, "TurnOver 3 1").SetText(leaves);
+      accepted = PressOk(form);
+      kept = !Paint(form).isNull() && form.EditWoodDensity->text() == "0.55" &&
+             FieldOf(form, "TurnOver 3 1").Text() == leaves;
+      form.hide();
+      return accepted;
+    };
+    window_->ComboBoxSpecies->setEditText(species);
+    window_->ComboBoxSpeciesChange();
+    const CCohort& cohort = window_->SiteRecord().Cohort(0);
+    QCOMPARE(cohort.BiomassData.Evergreen, defaults.Evergreen);
+    if (message.isEmpty()) {
+      QVERIFY(accepted);
+      QVERIFY2(dialogs_.messages.isEmpty(), qPrintable(dialogs_.messages.join("; ")));
+      QCOMPARE(cohort.BiomassData.TurnOver[standsim::LV], taken);
+      QCOMPARE(cohort.BiomassData.WoodDensity, 0.55);
+      return;
+    }
+    QVERIFY(!accepted);
+    QVERIFY(kept);
+    QCOMPARE(dialogs_.messages,
+             QStringList({message, "Using defaults values for biomass parameters !"}));
+    QVERIFY(SameRecord(cohort.BiomassData, defaults));
+  }
+
   // A cohort with confirmed parameters: a refused OK and then Cancel keep
   // them, without a word of the defaults.
   void aRefusedOkThenCancelKeepsTheConfirmedValues() {
@@ -357,32 +437,33 @@ class BiomassTest : public QObject, protected WindowTest {
     window_->ComboBoxSpecies->setEditText("Picea abies");
     window_->ComboBoxSpeciesChange();
     const BiomassRecord confirmed = window_->SiteRecord().Cohort(0).BiomassData;
-    int shown = 0;
+    bool refused = false;
     dialogs_.modal = [&](QDialog& dialog) {
-      if (++shown > 1) return false;
-      static_cast<TFormBiomassData&>(dialog).EditWoodDensity->setText("5");
-      return true;
+      auto& form = static_cast<TFormBiomassData&>(dialog);
+      form.EditWoodDensity->setText("5");
+      refused = !PressOk(form);
+      return false;
     };
     dialogs_.Clear();
     window_->Button1->click();
-    QCOMPARE(shown, 2);
+    QVERIFY(refused);
     QCOMPARE(dialogs_.messages, QStringList({"Error: the wood density is outside 0..2 g/cm3 (5)"}));
     QVERIFY(window_->SiteRecord().Cohort(0).HasBiomassData);
     QVERIFY(SameRecord(window_->SiteRecord().Cohort(0).BiomassData, confirmed));
   }
 
   // The real dialog of a shown window, by keyboard: a text that is no
-  // number typed into a cell and Enter on OK; the message box answered by
-  // Enter; the dialog back with the text. Corrected and Enter on OK, the
-  // correction is taken; Escape, or the close of the title bar, cancels, and
-  // the cohort takes the defaults.
-  void theRealDialogComesBackWithTheRefusedText_data() {
+  // number typed into a cell and Enter on OK; the message box, above the
+  // dialog, which stays where it is with the text, answered by Enter.
+  // Corrected and Enter on OK, the correction is taken; Escape, or the
+  // close of the title bar, cancels, and the cohort takes the defaults.
+  void theRealDialogStaysWithTheRefusedText_data() {
     QTest::addColumn<QString>("ending");
     QTest::newRow("corrected") << "corrected";
     QTest::newRow("escaped") << "escaped";
     QTest::newRow("closed") << "closed";
   }
-  void theRealDialogComesBackWithTheRefusedText() {
+  void theRealDialogStaysWithTheRefusedText() {
     QFETCH(QString, ending);
     const bool corrected = ending == "corrected";
     TForm1& w = *window_;
@@ -395,13 +476,17 @@ class BiomassTest : public QObject, protected WindowTest {
     };
     QStringList boxes;
     QString shownAgain;
+    QPoint opened;
+    bool stayedBehindTheBox = false;
     std::unique_ptr<QuestionAnswerer> refusal, defaults;
     std::unique_ptr<ModalAnswerer<TFormBiomassData>> again;
     const ModalAnswerer<TFormBiomassData> first([&](TFormBiomassData& form) {
       QVERIFY(!Paint(form).isNull());
+      opened = form.pos();
       TypeIntoCell(*form.StringGridBAF, 3, 2, "abc");
       refusal = std::make_unique<QuestionAnswerer>([&](QMessageBox& box) {
         boxes << box.text();
+        stayedBehindTheBox = form.isVisible() && form.pos() == opened;
         again = std::make_unique<ModalAnswerer<TFormBiomassData>>([&](TFormBiomassData& form) {
           QVERIFY(!Paint(form).isNull());
           shownAgain = form.StringGridBAF->Cell(3, 2);
@@ -429,36 +514,121 @@ class BiomassTest : public QObject, protected WindowTest {
     QTest::mouseClick(w.Button1, Qt::LeftButton);
 
     QVERIFY(!w.BiomassDialog().isVisible());
+    QVERIFY(stayedBehindTheBox);
     QCOMPARE(shownAgain, QString("abc"));
     const CCohort& cohort = w.SiteRecord().Cohort(0);
     QVERIFY(cohort.HasBiomassData);
+    const QString refused =
+        "Biomass expansion factors, coarse roots at age 30: \"abc\" is not a valid number";
     if (corrected) {
-      QCOMPARE(boxes, QStringList({"\"abc\" is not a valid number"}));
+      QCOMPARE(boxes, QStringList({refused}));
       QCOMPARE(cohort.BiomassData.BAF[standsim::CR][2], 0.5);
     } else {
-      QCOMPARE(boxes, QStringList({"\"abc\" is not a valid number",
-                                   "Using defaults values for biomass parameters !"}));
+      QCOMPARE(boxes, QStringList({refused, "Using defaults values for biomass parameters !"}));
       QVERIFY(SameRecord(cohort.BiomassData, w.Defaults()[kPiceaAbies][kBoreal]));
     }
     QCOMPARE(dialogs_.messages, boxes);
   }
 
+  // The dialog opens centred on the main window, and then where it was when
+  // it closed, as the user moved it; a box typed by keys, with a decimal
+  // comma, is refused by name above the dialog, which stays put.
+  void theDialogOpensWhereItWasLeft() {
+    TForm1& w = *window_;
+    QVERIFY(ShowActiveWindow(w));
+    CCohort& cohort = w.SiteRecord().Cohort(0);
+    cohort.SpeciesName = "Picea abies";
+    cohort.BiomassData = w.Defaults()[kPiceaAbies][kBoreal];
+    cohort.HasBiomassData = true;
+    w.ComboBoxSpecies->setEditText("Picea abies");
+    ClickTab(*w.PageControl1, w.TabSheetInputs);
+    dialogs_.modal = [](QDialog& dialog) { return QtUserDialogs().RunModal(dialog); };
+    dialogs_.realMessages = true;
+    const auto typeIntoBox = [](QLineEdit& box, const QString& text) {
+      // As a window manager does, the dialog is active again once the
+      // message box is gone.
+      box.window()->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(box.window()));
+      QTest::mouseClick(&box, Qt::LeftButton);
+      QCOMPARE(QApplication::focusWidget(), &box);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(QApplication::focusWidget(), text);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // OK, the default
+    };
+
+    QList<QPoint> openedAt;
+    QPoint centreOffset;
+    bool atScreenEdge = false;  // where the screen is narrower than the dialog centred
+    std::optional<ModalAnswerer<TFormBiomassData>> answer;
+    answer.emplace([&](TFormBiomassData& form) {
+      QVERIFY(!Paint(form).isNull());
+      openedAt << form.pos();
+      centreOffset = form.frameGeometry().center() - w.frameGeometry().center();
+      const QRect screen = w.screen()->availableGeometry();
+      atScreenEdge = form.frameGeometry().left() == screen.left() ||
+                     form.frameGeometry().right() == screen.right();
+      form.move(form.pos() + QPoint(40, -30));  // as a drag of its title bar
+      QTest::keyClick(&form, Qt::Key_Escape);
+    });
+    QTest::mouseClick(w.Button1, Qt::LeftButton);
+    QVERIFY((std::abs(centreOffset.x()) <= 1 || atScreenEdge) && std::abs(centreOffset.y()) <= 1);
+
+    QStringList boxes;
+    QPoint behindTheBox;
+    std::unique_ptr<QuestionAnswerer> refusal;
+    answer.emplace([&](TFormBiomassData& form) {
+      QVERIFY(!Paint(form).isNull());
+      openedAt << form.pos();
+      refusal = std::make_unique<QuestionAnswerer>([&](QMessageBox& box) {
+        boxes << box.text();
+        behindTheBox = form.isVisible() ? form.pos() : QPoint(-1, -1);
+        QTest::keyClick(&box, Qt::Key_Return);
+        // Back in the dialog: the correction, by keys.
+        QTimer::singleShot(0, &form,
+                           [&form, &typeIntoBox] { typeIntoBox(*form.EditWoodDensity, "0.45"); });
+      });
+      typeIntoBox(*form.EditWoodDensity, "0,45");
+    });
+    QTest::mouseClick(w.Button1, Qt::LeftButton);
+    answer.emplace([&](TFormBiomassData& form) {
+      openedAt << form.pos();
+      QTest::keyClick(&form, Qt::Key_Escape);
+    });
+    QTest::mouseClick(w.Button1, Qt::LeftButton);
+
+    QCOMPARE(openedAt.size(), 3);
+    QCOMPARE(openedAt[1], openedAt[0] + QPoint(40, -30));
+    QCOMPARE(behindTheBox, openedAt[1]);
+    QCOMPARE(openedAt[2], openedAt[1]);
+    QCOMPARE(boxes, QStringList({"Wood density (g/cm3): \"0,45\" is not a valid number; the "
+                                 "decimal separator is \".\""}));
+    QCOMPARE(dialogs_.messages, boxes);
+    QCOMPARE(w.SiteRecord().Cohort(0).BiomassData.WoodDensity, 0.45);
+  }
+
   // The dialog opens at 784 x 588, wider only where the font needs more to
   // show every factor whole, also one of more decimals (a column divided by
-  // a stems factor of 2 at OK, or a factor typed so); the corner of the
+  // a stems factor of 2 or 3 at OK, or a factor typed so); the corner of the
   // factors grid reads "year->".
   void theDialogShowsEveryFactorWholeAtItsSize() {
     TFormBiomassData& dialog = window_->BiomassDialog();
     const BiomassRecord defaults = window_->Defaults()[kPiceaAbies][kBoreal];
     BiomassRecord halved = defaults;
     for (int i = 0; i < kBafRows - 1; ++i) halved.BAF[i][2] = defaults.BAF[i][2] / 2.0;
+    BiomassRecord thirds = defaults;
+    for (auto& row : thirds.BAF) {
+      for (double& factor : row) factor = AtFileDecimals(factor / 3.0);
+    }
     BiomassRecord typed = defaults;
     typed.BAF[0][14] = 0.123456;
     typed.BAF[3][0] = 12.345678;
     const struct {
       const char* what;
       BiomassRecord record;
-    } cases[] = {{"the defaults", defaults}, {"age 30 halved", halved}, {"six decimals", typed}};
+    } cases[] = {{"the defaults", defaults},
+                 {"age 30 halved", halved},
+                 {"divided by 3 as OK holds them", thirds},
+                 {"six decimals", typed}};
     for (const auto& c : cases) {
       dialog.ShowValues(c.record);
       dialog.show();
@@ -470,10 +640,13 @@ class BiomassTest : public QObject, protected WindowTest {
       }
       QVERIFY2(dialog.width() >= dialog.minimumSizeHint().width(), c.what);
       const StringGrid& grid = *dialog.StringGridBAF;
+      // The cell (left of its grid line) draws its text within its margins.
+      const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
       for (int r = 1; r < grid.RowCount(); ++r) {
         for (int col = 1; col < grid.ColCount(); ++col) {
           const QString text = grid.Cell(col, r);
-          QVERIFY2(grid.fontMetrics().horizontalAdvance(text) < grid.CellRect(col, r).width(),
+          QVERIFY2(QFontMetricsF(grid.font()).horizontalAdvance(text) <=
+                       grid.CellRect(col, r).width() - 2 * margin,
                    qPrintable(QString("%1: %2").arg(c.what, text)));
         }
       }

@@ -216,6 +216,59 @@ class CohortInputsTest : public QObject, protected WindowTest {
     }
   }
 
+  // A text that is not a number typed into a box of a natural stand: the
+  // run refuses it with a message that names the box, in the program's own
+  // message box answered by Enter; the page and the text typed stay.
+  void aTextThatIsNoNumberNamesItsBox_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("Kgr") << "Kgr"
+                         << "2,5"
+                         << "Kgr (m3/ha): \"2,5\" is not a valid number; the decimal separator "
+                            "is \".\"";
+    QTest::newRow("maximum growth") << "MaxGrowth"
+                                    << "nine"
+                                    << "Maximum growth (m3/ha/y): \"nine\" is not a valid number";
+    QTest::newRow("initial biomass")
+        << "InitBiom"
+        << "5,0"
+        << "Initial Biomass (m3/ha): \"5,0\" is not a valid number; the decimal separator is "
+           "\".\"";
+  }
+  void aTextThatIsNoNumberNamesItsBox() {
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    TForm1& w = *window_;
+    QVERIFY(ShowActiveWindow(w));
+    w.RadioGroupManType->SetItemIndex(1);
+    w.StringGridManagement->ClearRows();
+    w.EditMaxGrowth->setText("9");
+    w.EditInitBiom->setText("50");
+    w.EditKgr->setText("150");
+    ClickTab(*w.PageControl1, w.TabSheetInputs);
+    QLineEdit* edit = box == "Kgr"         ? w.EditKgr
+                      : box == "MaxGrowth" ? w.EditMaxGrowth
+                                           : w.EditInitBiom;
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), text);
+    dialogs_.realMessages = true;
+    QStringList boxes;
+    const QuestionAnswerer answer([&](QMessageBox& shown) {
+      boxes << shown.text();
+      QTest::keyClick(&shown, Qt::Key_Return);
+    });
+    ClickTab(*w.PageControl1, w.TabSheetResults);
+    QVERIFY(!Paint(w).isNull());
+    QCOMPARE(boxes, QStringList({message}));
+    QCOMPARE(dialogs_.messages, boxes);
+    QCOMPARE(w.PageControl1->currentWidget(), w.TabSheetInputs);
+    QCOMPARE(edit->text(), text);
+  }
+
   void anEmptyGrowthGridIsRaisedWhenStrict() {
     window_->StringGridStemGrowth->ClearRows();
     QCOMPARE(Raised(*window_, true),

@@ -55,7 +55,7 @@ TForm1::TForm1(const WorkbenchSetup& setup, QWidget* parent)
     : QMainWindow(parent),
       Dialogs(*setup.Dialogs),
       FormAbout(new TFormAbout(this)),
-      FormBiomassData(new TFormBiomassData(this)),
+      FormBiomassData(new TFormBiomassData(Dialogs, this)),
       FormCntry2Region(new TFormCntry2Region(this)) {
   // Without the species data or the model library the program cannot work:
   // the process ends after the message.

@@ -356,12 +356,17 @@ class TForm1 : public QMainWindow {
   // species, the values of a natural stand that are filled in and the
   // grids; raises what an input that cannot be stored raises.
   CohortEdits ShownCohortEdits() const;
-  // The boxes of a natural stand's values, each with the value it edits and
-  // the message of a strict validation that finds it empty.
+  // The boxes of a natural stand's values, each with its caption, the value
+  // it edits and the message of a strict validation that finds it empty.
   struct NaturalInput {
     QLineEdit* Edit;
+    QLabel* Caption;
     double CohortEdits::*Value;
     const char* Missing;
+
+    // The number typed, held at the six decimals a Tarvex file keeps; a
+    // text that is no number raises ConversionError naming the caption.
+    double Typed() const;
   };
   std::array<NaturalInput, 3> NaturalInputs() const;
   // The cohort shown holds the default management of its species over the
@@ -393,8 +398,8 @@ class TForm1 : public QMainWindow {
   // The red refusal below the growth grid goes, with the cohort it was of.
   void ClearGrowthRefusal();
   // Shows the biomass dialog until an OK whose values are all taken, into
-  // BiomassWork (true), or a Cancel (false). After an OK that refuses a
-  // value the message is shown and the dialog again with what was typed.
+  // BiomassWork (true), or a Cancel (false). An OK that refuses a value
+  // shows the message above the dialog, which stays with what was typed.
   bool RunBiomassDialog();
   std::string ChooseRegionForCountry(const std::string& country);
   // Where the species and the region shown stand in the tables; -1 for a

@@ -2,7 +2,6 @@
 // parameter dialog.
 #include <QComboBox>
 
-#include "tarvex/data/tarvex_error.h"
 #include "tarvex/ui/biomass_data_dialog.h"
 #include "tarvex/ui/main_window.h"
 #include "tarvex/ui/platform/combo_box_text.h"
@@ -71,16 +70,10 @@ void TForm1::Button1Click() {
 }
 
 bool TForm1::RunBiomassDialog() {
-  while (Dialogs.RunModal(*FormBiomassData)) {
-    try {
-      FormBiomassData->GetValues(BiomassWork);
-      return true;
-    } catch (const TarvexError& e) {
-      // The cohort keeps its values; the user corrects the value or cancels.
-      ShowMessage(e.what());
-    }
-  }
-  return false;
+  if (!Dialogs.RunModal(*FormBiomassData)) return false;
+  // Its OK has taken every value.
+  FormBiomassData->GetValues(BiomassWork);
+  return true;
 }
 
 }  // namespace tarvex

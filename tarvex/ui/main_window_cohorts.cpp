@@ -66,9 +66,14 @@ void TForm1::ShowEmptyCohortInputs() {
 }
 
 std::array<TForm1::NaturalInput, 3> TForm1::NaturalInputs() const {
-  return {{{EditMaxGrowth, &CohortEdits::MaxGrowth, "No maximum growth defined"},
-           {EditInitBiom, &CohortEdits::InitBiom, "No initial biomass defined"},
-           {EditKgr, &CohortEdits::Kgr, "No Kgr value defined"}}};
+  return {{{EditMaxGrowth, Label10, &CohortEdits::MaxGrowth, "No maximum growth defined"},
+           {EditInitBiom, Label14, &CohortEdits::InitBiom, "No initial biomass defined"},
+           {EditKgr, Label9, &CohortEdits::Kgr, "No Kgr value defined"}}};
+}
+
+double TForm1::NaturalInput::Typed() const {
+  // So that a run before a save is the run after reopening the file.
+  return AtFileDecimals(ParseDoubleIn(Caption->text().toStdString(), Edit->text().toStdString()));
 }
 
 CohortEdits TForm1::ShownCohortEdits() const {
@@ -78,7 +83,7 @@ CohortEdits TForm1::ShownCohortEdits() const {
     // An empty box leaves the value the cohort holds.
     for (const NaturalInput& input : NaturalInputs()) {
       if (!input.Edit->text().isEmpty()) {
-        shown.*input.Value = ParseDouble(input.Edit->text().toStdString());
+        shown.*input.Value = input.Typed();
       }
     }
   }
@@ -143,7 +148,7 @@ void TForm1::StoreCohortInputs(bool strict) {
     standValues(taken) = held;
     for (const NaturalInput& input : NaturalInputs()) {
       if (strict && input.Edit->text().isEmpty()) throw TarvexError(input.Missing);
-      taken.*input.Value = ParseDouble(input.Edit->text().toStdString());
+      taken.*input.Value = input.Typed();
       if (const MaybeProblem problem =
               StandValueProblem(taken.MaxGrowth, taken.Kgr, taken.InitBiom)) {
         standValues(cohort) = held;

@@ -595,10 +595,10 @@ class ModelRunTest : public QObject, protected WindowTest {
   }
 
   // A stand clear-cut whole and a Kgr within its range but so small that
-  // the growth rate of the stand left without stems overflows: GROWTH
-  // refuses the run, naming the stem volume and the Kgr, and the run shows
-  // its message and keeps the last results.
-  void aResultThatIsNotFiniteIsShownAndTheLastResultsStay() {
+  // six decimals hold it as 0, as a saved file gives it back: GROWTH refuses
+  // the stand left without stems, and the run shows its message and keeps
+  // the last results.
+  void aRefusalOfGrowthIsShownAndTheLastResultsStay() {
     RecordingDialogs dialogs;
     auto window = StartWindow(dialogs);
     window->EditQsmpFileName->setText(QString::fromStdString(qsm_));
@@ -614,15 +614,15 @@ class ModelRunTest : public QObject, protected WindowTest {
     const standsim::BIOVEC before = window->SiteRecord().Cohort(0).Biomass[2000];
     QVERIFY(Stems(before) > 0.0);
 
-    window->EditKgr->setText("1e-307");
+    window->EditKgr->setText("0.0000004");
     StringGrid& management = *window->StringGridManagement;
     management.SetCell(0, 1, "1995");
     management.SetCell(1, 1, "Clearcut");
     management.SetCell(2, 1, "100");
     dialogs.Clear();
     window->PageControl1->setCurrentWidget(window->TabSheetResults);
-    QCOMPARE(dialogs.messages, QStringList({" cohort 1, year 1996: stem volume of the stand 0 plus "
-                                            "Kgr 1e-307 is too small for a finite growth rate"}));
+    QCOMPARE(dialogs.messages,
+             QStringList({" cohort 1, year 1996: stem volume of the stand plus Kgr is zero"}));
     QCOMPARE(window->PageControl1->currentWidget(), window->TabSheetInputs);
     const standsim::BIOVEC& after = window->SiteRecord().Cohort(0).Biomass[2000];
     for (int i = 0; i < standsim::kCompartments; ++i) QCOMPARE(after.v[i], before.v[i]);
